@@ -23,24 +23,22 @@ copy_example Skyward "$project"
 start_editor "$kit" "$project"
 choose_project
 # Tools opens on 3D Convertor; Convert Source To J2ME is the next entry.
-open_menu 4
-xdotool key Down Return
+menu 4 Down Return
 wait_for_build
 handed_over "$project/Skyward.java" || fail "Convert left no Skyward.java of the user's"
 handed_over "$project/FALLER.java" || fail "Convert left no FALLER.java of the user's"
 # The converted tab opens as the files are handed over.
-sleep 1
+within 20 code_shows "$(head -n 1 "$project/Skyward.java")" || fail "Convert opened no tab of Skyward.java"
 cp "$project/Skyward.java" "$work/Skyward.java.converted"
 cp "$project/FALLER.java" "$work/FALLER.java.converted"
 { cat "$work/Skyward.java.converted"; printf '// mine'; } >"$work/Skyward.java.saved"
 
-xdotool mousemove 700 500 click 1 key ctrl+End
-xdotool type --delay 20 "// mine"
-sleep 0.3
-xdotool key ctrl+s
+in_code ctrl+End
+type_in_main "// mine"
+keys_to_main ctrl+s
 within 10 cmp "$project/Skyward.java" "$work/Skyward.java.saved" || fail "Ctrl+S did not write the converted tab"
 
-xdotool mousemove 700 500 click 1 key F4
+in_code F4
 refusal="Error: A file the compiler did not write stands where the program's Java source goes (move it out of the project folder, or switch the project to J2ME): $project/Skyward.java"
 within 60 output_shows "$refusal" || fail "the output pane shows no refusal naming Skyward.java: $(output_text)"
 alive || fail "the editor died"

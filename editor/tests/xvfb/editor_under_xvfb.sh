@@ -58,7 +58,7 @@ folder_state() {
 start_editor "$moved" "$project"
 choose_project
 folder_state >"$work/before"
-xdotool mousemove 700 500 click 1 key F4
+in_code F4
 within 60 test -s "$started" || fail "the build never reached javac"
 within 10 sh -c "[ \$(grep -l -z -x 'TZ_TEST_BUILD=$mark' /proc/[0-9]*/environ 2>/dev/null | wc -l) -ge 4 ]" ||
     fail "the editor, the compiler, the build program and javac were not all seen: $(marked)"

@@ -17,28 +17,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/helpers.sh"
 begin_journey "$0" "$@"
 
-# The number of the editor's windows shown: the main window, its menus and its dialogs.
-windows() {
-    xdotool search --onlyvisible --pid "$editor" 2>/dev/null | wc -l
-}
+# Whether the editor shows a dialog, and whether it shows none.
 dialog_shown() {
-    [ "$(windows)" -ge 2 ]
+    editor_window ""
 }
 dialog_gone() {
-    [ "$(windows)" -eq 1 ]
+    ! editor_window ""
 }
-# Keys in the code view: its text gets the focus first (no window manager gives it back after a dialog);
-# the pause keeps two clicks from making a double click, which would select a word.
-in_code() {
-    sleep 0.6
-    xdotool mousemove 700 500 click 1 key "$@"
-}
-# Types the path $2 into the file dialog titled $1 as it opens, and takes it.
+# Types the path $2 into the file dialog titled $1 once it holds the keyboard, and takes it.
 choose_file() {
-    within 10 shown "$1" || fail "no file dialog $1"
-    sleep 0.5
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$2"
+    type_to "$1" "$2"
     xdotool key Return
     within 10 gone "$1" || fail "the file dialog $1 stayed"
 }
@@ -49,15 +37,13 @@ start_editor "$kit" "$work/paste"
 in_code ctrl+v shift+Insert
 xdotool click 2
 # Edit > Paste: Undo, Redo, Cut, Copy, then Paste.
-open_menu 1
-xdotool key Down Down Down Down Down Return
+menu 1 Down Down Down Down Down Return
 # The code view's title bar: maximise, extract, paste, cut, copy.
 xdotool mousemove 1213 72 click 1
-sleep 0.5
-alive || fail "a paste with nothing on the clipboard ended the editor"
 in_code ctrl+a
-xdotool type --delay 10 "PRINT 1"
-xdotool key ctrl+a ctrl+c End Return ctrl+v ctrl+s
+alive || fail "a paste with nothing on the clipboard ended the editor"
+type_in_main "PRINT 1"
+keys_to_main ctrl+a ctrl+c End Return ctrl+v ctrl+s
 choose_file Save "$work/paste/Pasted"
 within 10 test -f "$work/paste/Main.bss" || fail "Save wrote no Main.bss"
 printf 'PRINT 1\nPRINT 1' >"$work/expected"
@@ -73,14 +59,14 @@ printf 'REM caf\351\r\nPRINT 1\r\nREM typed' >"$work/typed"
 start_editor "$kit" "$project"
 choose_project
 in_code ctrl+End
-xdotool type --delay 10 "REM typed"
+type_in_main "REM typed"
 in_code ctrl+s
 within 10 cmp "$project/Game.bss" "$work/typed" || fail "Ctrl+S did not keep the file's line ends and Latin-1"
 
 printf 'REM theirs\r\n' >>"$project/Game.bss"
 cp "$project/Game.bss" "$work/theirs"
 in_code Return
-xdotool type --delay 10 "REM mine"
+type_in_main "REM mine"
 in_code ctrl+s
 within 10 dialog_shown || fail "Ctrl+S over another program's change asked nothing"
 if [ -n "$screenshot" ]; then
@@ -88,12 +74,12 @@ if [ -n "$screenshot" ]; then
     python3 "$here/screen.py" png "$screenshot"
 fi
 # Reload, Write Over It, Cancel: Escape cancels.
-xdotool key Escape
+keys_to "" Escape
 within 10 dialog_gone || fail "the question stayed"
 cmp "$project/Game.bss" "$work/theirs" || fail "Cancel wrote the file"
 in_code ctrl+s
 within 10 dialog_shown || fail "a second Ctrl+S asked nothing"
-xdotool key Tab space
+keys_to "" Tab space
 within 10 dialog_gone || fail "the question stayed"
 printf 'REM caf\351\r\nPRINT 1\r\nREM typed\r\nREM mine' >"$work/mine"
 within 10 cmp "$project/Game.bss" "$work/mine" || fail "Write Over It did not write the tab's text in its form"
@@ -101,22 +87,22 @@ within 10 cmp "$project/Game.bss" "$work/mine" || fail "Write Over It did not wr
 printf '\r\nREM theirs again\r\n' >>"$project/Game.bss"
 in_code F4
 within 10 dialog_shown || fail "F4 over another program's change asked nothing"
-xdotool key Escape
+keys_to "" Escape
 within 10 dialog_gone || fail "the question stayed"
-sleep 1
-[ ! -e "$project/GameX.bss" ] || fail "a cancelled compile wrote the execution copy"
 in_code F4
 within 10 dialog_shown || fail "the second F4 asked nothing"
+# The editor took the first F4 to its end before it took the second.
+[ ! -e "$project/GameX.bss" ] || fail "a cancelled compile wrote the execution copy"
 # The question starts on Reload.
-xdotool key space
+keys_to "" space
 printf 'REM caf\303\251\nPRINT 1\nREM typed\nREM mine\nREM theirs again\n\n' >"$work/copy"
 within 10 cmp "$project/GameX.bss" "$work/copy" || fail "Reload did not put the other program's text into the compile"
 cp "$project/Game.bss" "$work/reloaded"
 in_code ctrl+s
-sleep 1
-cmp "$project/Game.bss" "$work/reloaded" || fail "Save after Reload changed the file"
 alive || fail "the editor died"
+# File, Exit comes after Ctrl+S: the editor has taken the save when it ends.
 end_editor
+cmp "$project/Game.bss" "$work/reloaded" || fail "Save after Reload changed the file"
 
 # Journey 3.
 lone=$work/lone
@@ -131,18 +117,17 @@ choose_file Open "$lone/Lone.bss"
 before=$(stat -c %i "$lone/Lone.bss")
 in_code ctrl+s
 within 10 test -f "$lone/Lone.tbp" || fail "Ctrl+S did not save the lone source's project"
-[ "$(stat -c %i "$lone/Lone.bss")" != "$before" ] || fail "Ctrl+S did not write the lone source"
+within 10 sh -c "[ \"\$(stat -c %i '$lone/Lone.bss')\" != '$before' ]" || fail "Ctrl+S did not write the lone source"
 cmp "$lone/Lone.bss" "$work/lone.bss" || fail "a source saved with nothing typed changed"
 
 in_code ctrl+o
 choose_file Open "$lone/Binary.bss"
 within 10 dialog_shown || fail "a file with a NUL byte was loaded without a word"
-xdotool key Return
+keys_to "" Return
 within 10 dialog_gone || fail "the message stayed"
 in_code ctrl+s
 # A tab that could not be loaded gives the project no place: Save asks where, and Escape writes nothing.
-within 10 shown Save || fail "Save did not ask where"
-xdotool key Escape
+keys_to Save Escape
 within 10 gone Save || fail "the file dialog stayed"
 cmp "$lone/Binary.bss" "$work/binary.bss" || fail "a file that could not be loaded was written"
 alive || fail "the editor died"

@@ -1,8 +1,13 @@
 # What the Xvfb journeys share: sourced by each script after it has set $here (its folder); its
 # begin_journey takes the script's arguments. The editor runs without a window manager: windows sit where
-# Qt puts them.
+# Qt puts them, and a dialog gets the keyboard focus only when Qt gives it, a moment after it shows. So no
+# journey presses a key for "whatever has the focus": keys_to waits until the window they are meant for
+# shows and holds the focus (giving it the focus if nothing does), in_code and keys_to_main do the same
+# for the main window, and menu waits until the menu shows. What a key does is then checked with a
+# deadline (within).
 
 editor=""
+main_window=""
 
 # Runs the journey script $1 again on a display of its own (testing/with-display.sh) with the rest of the
 # arguments, unless it runs on one already; then takes those arguments, KIT_FOLDER EXAMPLES_FOLDER
@@ -61,6 +66,15 @@ building() {
 
 fail() {
     echo "FAILED: $*"
+    if [ -n "$editor" ]; then
+        echo "The editor's windows (id, own or menu, title, geometry):"
+        for window in $(xdotool search --onlyvisible --pid "$editor" 2>/dev/null); do
+            kind=$(echo "$window" | python3 "$here/screen.py" windows menu | grep -q . && echo menu || echo own)
+            echo "  $window $kind \"$(xdotool getwindowname "$window" 2>/dev/null)\"" \
+                "$(xdotool getwindowgeometry "$window" 2>/dev/null | tail -n +2 | tr -s ' \n' ' ')"
+        done
+        echo "  the keyboard focus: $(xdotool getwindowfocus -f 2>/dev/null)"
+    fi
     if [ -s "${work:-}/editor.out" ]; then
         echo "The editor's output:"
         tail -n 40 "$work/editor.out"
@@ -96,6 +110,75 @@ gone() {
     ! shown "$1" >/dev/null
 }
 
+# The newest of the editor's shown windows titled $1 (any title when $1 is empty), its main window and
+# its menus aside: the dialog a journey talks to. Fails when there is none.
+editor_window() {
+    if [ -n "$1" ]; then
+        set -- --name "^$1\$"
+    fi
+    xdotool search --onlyvisible --pid "$editor" "$@" 2>/dev/null | grep -v -x "$main_window" |
+        python3 "$here/screen.py" windows own | sort -n | tail -n 1 | grep .
+}
+
+# Whether one of the editor's menus is shown.
+menu_shown() {
+    xdotool search --onlyvisible --pid "$editor" 2>/dev/null | python3 "$here/screen.py" windows menu | grep -q .
+}
+
+no_menu_shown() {
+    ! menu_shown
+}
+
+# Whether the X window $1 holds the keyboard focus.
+holds_focus() {
+    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]
+}
+
+# Gives the window $1 the keyboard focus unless it holds it already, and checks that it took it. (Qt
+# focuses a window it shows itself, but only a moment after the map.)
+focus_on() {
+    holds_focus "$1" && return 0
+    timeout 5 xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
+    within 5 holds_focus "$1"
+}
+
+# Presses the keys $2... in the editor's window titled $1 ("" for its newest dialog, whatever its
+# title): waits up to 10 s for the window to show and to hold the keyboard focus first.
+keys_to() {
+    title=$1
+    shift
+    within 10 editor_window "$title" || fail "no window ${title:-of a dialog} showed"
+    target=$(editor_window "$title")
+    focus_on "$target" || fail "the window ${title:-of the dialog} did not take the keyboard focus"
+    xdotool key "$@"
+}
+
+# Types the text $2 into the editor's window titled $1, as keys_to presses keys.
+type_to() {
+    keys_to "$1" ctrl+a
+    xdotool type --delay 10 "$2"
+}
+
+# Presses the keys $@ in the main window once it holds the keyboard focus.
+keys_to_main() {
+    focus_on "$main_window" || fail "the main window did not take the keyboard focus"
+    xdotool key "$@"
+}
+
+# Types the text $1 into the main window once it holds the keyboard focus.
+type_in_main() {
+    focus_on "$main_window" || fail "the main window did not take the keyboard focus"
+    xdotool type --delay 10 "$1"
+}
+
+# A click into the code view, then the keys $@ in the main window. The pause before the click keeps two
+# clicks in a row from making a double click, which would select a word.
+in_code() {
+    sleep 0.6
+    xdotool mousemove 700 500 click 1
+    [ $# -eq 0 ] || keys_to_main "$@"
+}
+
 # Starts the editor of kit $1 with $2 as its home, the folder its project tree shows; further arguments
 # are set in its environment.
 start_editor() {
@@ -106,7 +189,14 @@ start_editor() {
     env HOME="$home" XDG_RUNTIME_DIR="$work/run" TZ_TEST_BUILD="$mark" "$@" "$editor_kit/Editor-Linux" \
         >"$work/editor.out" 2>&1 &
     editor=$!
-    within 30 shown "Tesvo Zorid Editor" || fail "the editor's window did not show"
+    within 30 editor_main || fail "the editor's window did not show"
+    main_window=$(editor_main)
+}
+
+# The editor's main window: its one shown window of its own when it has just started.
+editor_main() {
+    xdotool search --onlyvisible --pid "$editor" --name "^Tesvo Zorid Editor\$" 2>/dev/null |
+        python3 "$here/screen.py" windows own | sort -n | head -n 1 | grep .
 }
 
 # Chooses the project file in the tree, the one entry in the project file's colour, and continues.
@@ -114,30 +204,31 @@ choose_project() {
     within 30 sh -c "python3 '$here/screen.py' find 220,245,220 400 | grep ." || fail "no project file in the tree"
     set -- $(python3 "$here/screen.py" find 220,245,220 400)
     xdotool mousemove "$1" "$2" click 1
-    within 10 shown "Open Project" || fail "choosing the project file did not ask to open it"
     # The dialog's focus starts on Cancel; the next button is Continue.
-    xdotool key Tab space
+    keys_to "Open Project" Tab space
     within 10 gone "Open Project" || fail "the Open Project dialog stayed"
 }
 
-# Opens the menu that stands $1 places right of File; the keys that follow walk it.
-open_menu() {
+# Opens the menu that stands $1 places right of File and presses the keys $2... in it, the last of which
+# takes an entry or closes the menu; returns once no menu is shown. A menu takes the keys the main
+# window gets while it is open, so they go there once the menu shows.
+menu() {
     xdotool mousemove 20 8 click 1
-    sleep 0.5
+    within 10 menu_shown || fail "a click on the menu bar opened no menu"
     steps=$1
+    shift
     while [ "$steps" -gt 0 ]; do
-        xdotool key Right
+        set -- Right "$@"
         steps=$((steps - 1))
     done
-    sleep 0.3
+    keys_to_main "$@"
+    within 10 no_menu_shown || fail "the menu stayed open after $*"
 }
 
 # File, Exit (its last entry), and Yes to "Are you sure you wish to quit?".
 end_editor() {
-    open_menu 0
-    xdotool key Up Return
-    sleep 1
-    xdotool key y
+    menu 0 Up Return
+    keys_to "Tesvo Zorid Editor" y
     within 10 sh -c "! kill -0 $editor 2>/dev/null" || fail "File, Exit did not end the editor"
     wait "$editor" || fail "the editor ended with status $?"
     editor=""
@@ -162,13 +253,18 @@ wait_for_build() {
         [ "$tries" -gt 0 ] || fail "the build had not ended after two minutes: $(marked)"
         sleep 0.1
     done
-    # The launcher relays the last lines and goes idle.
-    sleep 0.5
+    # The editor has taken the build's end (and relayed its last lines) once it has reaped the compiler.
+    within 10 no_child_of_editor || fail "the editor did not take the end of its build"
+}
+
+# Whether no process is the editor's child, not even one ended and not yet reaped.
+no_child_of_editor() {
+    ! grep -q -s "^[^ ]* ([^)]*) [A-Z] $editor " /proc/[0-9]*/stat
 }
 
 # A click into the code view and F4, and the wait for that build's end.
 compile_and_wait() {
-    xdotool mousemove 700 500 click 1 key F4
+    in_code F4
     wait_for_build "$@"
 }
 
@@ -178,6 +274,18 @@ output_text() {
     xdotool mousemove 1250 1015 mousedown 1 mousemove 700 960 sleep 0.1 mousemove 150 903 sleep 0.1 mouseup 1
     sleep 0.2
     python3 "$here/screen.py" selection PRIMARY
+}
+
+# Prints the text of the code view's shown tab: a click into it and Ctrl+A select it all (X's PRIMARY
+# selection, which the editor hands out after it has taken the keys).
+code_text() {
+    in_code ctrl+a
+    python3 "$here/screen.py" selection PRIMARY
+}
+
+# Whether the code view's shown tab holds the text $1.
+code_shows() {
+    code_text | grep -q -F -- "$1"
 }
 
 # Whether the output pane shows the text $1.

@@ -14,19 +14,18 @@ begin_journey "$0" "$@"
 
 # Project > Compiler, then its entry $1 (1 Tesvo Zorid, 2 J2ME).
 choose_language() {
-    open_menu 3
     # The menu opens on Compile; past Execute the Compiler submenu opens on its first entry.
-    xdotool key Down Down Right
-    [ "$1" = 2 ] && xdotool key Down
-    xdotool key Return
-    sleep 0.5
+    if [ "$1" = 2 ]; then
+        menu 3 Down Down Right Down Return
+    else
+        menu 3 Down Down Right Return
+    fi
 }
 
 # A click into the code view, Ctrl+End, and the text $1 typed there.
 type_at_end() {
-    xdotool mousemove 700 500 click 1 key ctrl+End
-    xdotool type --delay 20 "$1"
-    sleep 0.3
+    in_code ctrl+End
+    type_in_main "$1"
 }
 
 project=$work/Skyward
@@ -67,7 +66,7 @@ fi
 # Back in the game's language, an edit and Save: the tab goes on writing the game's source only.
 choose_language 1
 type_at_end "REM two"
-xdotool key ctrl+s
+keys_to_main ctrl+s
 within 10 cmp "$project/Skyward.bss" "$work/Skyward.bss.two" || fail "Save did not write the game's source"
 grep -q '^Platform=TB' "$project/Skyward.tbp" || fail "the project was not saved in the game's language"
 cmp "$project/Skyward.java" "$work/Skyward.java.mine" || fail "Save changed Skyward.java"

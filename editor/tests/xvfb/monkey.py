@@ -17,6 +17,8 @@ import subprocess
 import sys
 import time
 
+import screen
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAIN_TITLE = "Tesvo Zorid Editor"
 # The docking container's inner windows, which the extract action on their title bars turns into windows of
@@ -43,8 +45,18 @@ def xdotool(*args, timeout=15):
         return ""
 
 
-def screen(*args):
+def screen_command(*args):
     subprocess.run([sys.executable, os.path.join(HERE, "screen.py"), *args], capture_output=True, timeout=30)
+
+
+def until(condition, seconds):
+    """Whether the condition holds within `seconds`, looked at every tenth of a second."""
+    deadline = time.time() + seconds
+    while not condition():
+        if time.time() > deadline:
+            return False
+        time.sleep(0.1)
+    return True
 
 
 def snapshot(folder, skip=()):
@@ -117,10 +129,10 @@ class Monkey:
         deadline = time.time() + 60
         while time.time() < deadline:
             self.check_alive()
-            found = xdotool("search", "--onlyvisible", "--pid", self.process.pid, "--name", f"^{MAIN_TITLE}$").split()
+            found = self.own(xdotool("search", "--onlyvisible", "--pid", self.process.pid, "--name",
+                                     f"^{MAIN_TITLE}$").split())
             if found:
                 self.main = found[0]
-                time.sleep(0.5)
                 return
             time.sleep(0.2)
         raise Finding("the editor's window did not show within 60 s")
@@ -136,12 +148,28 @@ class Monkey:
     def windows(self):
         return xdotool("search", "--onlyvisible", "--pid", self.process.pid).split()
 
+    @staticmethod
+    def own(windows):
+        """Those of `windows` that are windows of their own, not menus, in the order they were made."""
+        return sorted(screen.windows(windows, "own"), key=int)
+
     def dialogs(self):
-        return [window for window in self.windows()
+        return [window for window in self.own(self.windows())
                 if window != self.main and xdotool("getwindowname", window).strip() not in INNER_WINDOWS]
 
+    def menu_shown(self):
+        return bool(screen.windows(self.windows(), "menu"))
+
     def focus(self, window):
-        xdotool("windowfocus", window, timeout=5)
+        """Whether the window holds the keyboard focus, given to it when the editor has not (there is no
+        window manager to give it) and checked: keys pressed before that go elsewhere."""
+        def holds():
+            return xdotool("getwindowfocus", "-f").strip() == window
+
+        if holds():
+            return True
+        xdotool("windowfocus", "--sync", window, timeout=5)
+        return until(holds, 5)
 
     # What a user does.
 
@@ -181,14 +209,15 @@ class Monkey:
         keys.append("Return" if self.random.random() < 0.85 else "Escape")
         self.note("menu", f"{title} {' '.join(keys)}")
         xdotool("mousemove", MENU_TITLES[title], 8, "click", 1)
-        time.sleep(0.3)
+        # A menu that does not open (under a modal dialog, say) leaves the keys to the window below.
+        until(self.menu_shown, 5)
         xdotool("key", *keys)
 
     def clipboard(self):
         choice = self.random.randrange(5)
         if choice == 0:
             self.note("clipboard", "nothing on the clipboard and the selection")
-            screen("drop", "CLIPBOARD", "PRIMARY")
+            screen_command("drop", "CLIPBOARD", "PRIMARY")
         elif choice == 1:
             self.note("clipboard", "copy from the code view")
             xdotool("mousemove", 700, 500, "click", 1, "key", "ctrl+a", "ctrl+c")
@@ -204,7 +233,9 @@ class Monkey:
 
     def answer(self, window):
         name = xdotool("getwindowname", window).strip()
-        self.focus(window)
+        if not self.focus(window):
+            self.note("dialog", f"{name or '(untitled)'}: did not take the keyboard focus; passed over")
+            return
         if name in FILE_DIALOGS:
             # Only paths inside the project: what is written through a file dialog stays in the home.
             if self.random.random() < 0.6:
@@ -260,9 +291,9 @@ class Monkey:
                 return True
             if not self.check_alive():
                 return True
-            self.focus(dialogs[-1])
-            xdotool("key", "Escape")
-            time.sleep(0.3)
+            if self.focus(dialogs[-1]):
+                xdotool("key", "Escape")
+                until(lambda: dialogs[-1] not in self.dialogs(), 1)
         return not self.dialogs()
 
     def probe(self):
@@ -271,18 +302,19 @@ class Monkey:
             raise Finding(f"the editor did not close its dialogs on Escape within 40 tries: {names}")
         if not self.check_alive():
             return
-        shown = len(self.windows())
-        # The menu bar may lie under an extracted inner window: the main window comes up first.
+        # The menu bar may lie under an extracted inner window: the main window comes up first. A menu
+        # left open by the last action closes on Escape.
         xdotool("windowraise", self.main)
+        if self.menu_shown() and self.focus(self.main):
+            xdotool("key", "Escape", "Escape")
+            until(lambda: not self.menu_shown(), 5)
         xdotool("mousemove", MENU_TITLES[0], 8, "click", 1)
-        deadline = time.time() + 30
-        while len(self.windows()) <= shown:
-            if time.time() > deadline:
-                raise Finding("the editor did not open its File menu within 30 s")
-            if not self.check_alive():
-                return
-            time.sleep(0.1)
-        xdotool("key", "Escape")
+        if not until(lambda: self.menu_shown() or not self.check_alive(), 30):
+            raise Finding("the editor did not open its File menu within 30 s")
+        if not self.check_alive():
+            return
+        if self.focus(self.main):
+            xdotool("key", "Escape")
         self.note("probe", "dialogs closed, the File menu opened")
 
     def end(self):
@@ -292,17 +324,18 @@ class Monkey:
         self.close_dialogs()
         xdotool("windowraise", self.main)
         xdotool("mousemove", MENU_TITLES[0], 8, "click", 1)
-        time.sleep(0.5)
-        xdotool("key", "Up", "Return")
+        if until(self.menu_shown, 10) and self.focus(self.main):
+            xdotool("key", "Up", "Return")
         deadline = time.time() + 30
         answered = 0
         while self.process.poll() is None and time.time() < deadline:
             dialogs = self.dialogs()
-            if dialogs and answered < 6:
-                self.focus(dialogs[-1])
+            if dialogs and answered < 6 and self.focus(dialogs[-1]):
                 xdotool("key", "y" if answered == 0 else "n")
                 answered += 1
-            time.sleep(0.5)
+                # The next question, if any, shows once this one has gone.
+                until(lambda: dialogs[-1] not in self.dialogs() or self.process.poll() is not None, 5)
+            time.sleep(0.1)
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
@@ -337,7 +370,7 @@ def main():
         monkey.run()
     except Finding as finding:
         findings.append(str(finding))
-        screen("png", os.path.join(monkey.work, "monkey-finding.png"))
+        screen_command("png", os.path.join(monkey.work, "monkey-finding.png"))
         if monkey.process and monkey.process.poll() is None:
             monkey.process.kill()
             monkey.process.wait()

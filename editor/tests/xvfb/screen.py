@@ -1,6 +1,7 @@
 """Reads the X screen of $DISPLAY (through xwd) for the editor's Xvfb test: finds the rows painted in a
-colour and writes the screen as a PNG; checks a picture the editor wrote; and prints an X selection or
-lets it go (through libX11, which xwd and xdotool stand on). The standard library only."""
+colour and writes the screen as a PNG; checks a picture the editor wrote; prints an X selection or lets
+it go; and tells a program's own windows from its menus (through libX11, which xwd and xdotool stand on).
+The standard library only."""
 import struct
 import subprocess
 import sys
@@ -163,13 +164,75 @@ def drop(names):
     x.XCloseDisplay(display)
 
 
-if sys.argv[1] == "find":
-    find(tuple(int(v) for v in sys.argv[2].split(",")), int(sys.argv[3]))
-elif sys.argv[1] == "check":
-    check(sys.argv[2])
-elif sys.argv[1] == "selection":
-    selection(sys.argv[2])
-elif sys.argv[1] == "drop":
-    drop(sys.argv[2:])
-else:
-    png(sys.argv[2])
+_x11 = None
+
+
+def _window_attributes():
+    """libX11's XGetWindowAttributes on a connection to $DISPLAY kept for the program's life, with X errors
+    (a window gone meanwhile) turned into a failed call."""
+    global _x11
+    if _x11 is None:
+        import ctypes
+
+        c_int, c_long, ulong, pointer = ctypes.c_int, ctypes.c_long, ctypes.c_ulong, ctypes.c_void_p
+
+        class Attributes(ctypes.Structure):
+            _fields_ = [("x", c_int), ("y", c_int), ("width", c_int), ("height", c_int), ("border_width", c_int),
+                        ("depth", c_int), ("visual", pointer), ("root", ulong), ("window_class", c_int),
+                        ("bit_gravity", c_int), ("win_gravity", c_int), ("backing_store", c_int),
+                        ("backing_planes", ulong), ("backing_pixel", ulong), ("save_under", c_int),
+                        ("colormap", ulong), ("map_installed", c_int), ("map_state", c_int),
+                        ("all_event_masks", c_long), ("your_event_mask", c_long),
+                        ("do_not_propagate_mask", c_long), ("override_redirect", c_int), ("screen", pointer)]
+
+        x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = pointer
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XGetWindowAttributes.argtypes = [pointer, ulong, ctypes.POINTER(Attributes)]
+        handler = ctypes.CFUNCTYPE(c_int, pointer, pointer)
+        ignore = handler(lambda display, error: 0)
+        x.XSetErrorHandler.restype = pointer
+        x.XSetErrorHandler.argtypes = [handler]
+        x.XSetErrorHandler(ignore)
+        display = x.XOpenDisplay(None)
+
+        def attributes(window):
+            found = Attributes()
+            return found if x.XGetWindowAttributes(display, window, ctypes.byref(found)) else None
+
+        _x11 = (attributes, ignore)
+    return _x11[0]
+
+
+def windows(ids, kind):
+    """Those of the window ids shown (mapped and viewable) that are of `kind`: "own" for windows of their
+    own (a main window, a dialog), "menu" for those that bypass a window manager (menus, tooltips, a
+    combo box's list). The root window and a window gone meanwhile are passed over."""
+    attributes, viewable, found = _window_attributes(), 2, []
+    for word in ids:
+        shown = attributes(int(word))
+        if shown is None or shown.root == int(word):
+            continue
+        if shown.map_state == viewable and bool(shown.override_redirect) == (kind == "menu"):
+            found.append(word)
+    return found
+
+
+def main():
+    if sys.argv[1] == "find":
+        find(tuple(int(v) for v in sys.argv[2].split(",")), int(sys.argv[3]))
+    elif sys.argv[1] == "check":
+        check(sys.argv[2])
+    elif sys.argv[1] == "selection":
+        selection(sys.argv[2])
+    elif sys.argv[1] == "windows":
+        # The ids come on standard input.
+        print("\n".join(windows(sys.stdin.read().split(), sys.argv[2])))
+    elif sys.argv[1] == "drop":
+        drop(sys.argv[2:])
+    else:
+        png(sys.argv[2])
+
+
+if __name__ == "__main__":
+    main()
