@@ -73,8 +73,8 @@ bool ProjectSide::save(Editor& editor) {
     QString name = file.fileName();
     if (name.endsWith(".tbp")) name.chop(4);
     // A name the compile would refuse is refused now, in its words, before anything is written.
-    if (const std::optional<QString> refused = refuseProjectName(name, namesAJavaClass(editor))) {
-        showError(&editor, *refused, "Could not save project");
+    if (const std::optional<QString> refused = refuseProjectName(name)) {
+        showRefusal(&editor, "Project Name", *refused);
         return false;
     }
     const QString folder = file.absolutePath() + References::sep;
@@ -255,7 +255,7 @@ void ProjectSide::convert(Editor& editor) {
 }
 
 void ProjectSide::projectProperties(Editor& editor) {
-    ProjectScreen(&editor, editor.references(), namesAJavaClass(editor)).exec();
+    ProjectScreen(&editor, editor.references()).exec();
 }
 
 void ProjectSide::chooseLanguage(Editor& editor, const QString& language) {
