@@ -63,9 +63,10 @@ bool ProjectSide::writeProject(Editor& editor, int run, const Targets& targets) 
 bool ProjectSide::save(Editor& editor) {
     References& references = editor.references();
     if (references.saved) {
+        // The project file goes last: a save that fails on a source (a full disk) leaves it as it was.
         Targets targets;
         targets.tb = true;
-        return writeProject(editor, 0, targets) && editor.writeAllFiles();
+        return editor.writeAllFiles() && writeProject(editor, 0, targets);
     }
     const std::optional<QString> chosen = ui::prompter().saveFile(&editor, res("Save"), kitFolder());
     if (!chosen) return false;
@@ -104,12 +105,12 @@ bool ProjectSide::save(Editor& editor) {
         if (!editor.unloadedFile(i).isEmpty() && !editor.tabTitle(i).endsWith('*')) continue;
         if (!editor.mayTakeFile(i)) return false;
     }
-    Targets targets;
-    targets.tb = targets.pocketPc = targets.windows = targets.applet = true;
-    if (!writeProject(editor, 0, targets)) return false;
     for (int i = 0; i < editor.tabCount(); ++i) {
         if (!editor.writeTab(i)) return false;
     }
+    Targets targets;
+    targets.tb = targets.pocketPc = targets.windows = targets.applet = true;
+    if (!writeProject(editor, 0, targets)) return false;
     references.saved = true;
     return true;
 }

@@ -1035,6 +1035,27 @@ TEST_F(ProjectSideTest, EveryRoadWritesATabOnlyToItsOwnFile) {
          },
          {{"util.bss", "PRINT \"util\"\n"}},
          {}},
+        {"a save on a full disk: the project file stays as it was",
+         "TB",
+         [&](Editor& editor) {
+             const QByteArray projectFile = readFile(project("Skyward.tbp"));
+             typeInto(0, QString(16384, 'x'));
+             {
+                 testing::FileSizeLimit full(8192);
+                 EXPECT_FALSE(editor.save());
+             }
+             EXPECT_EQ(readFile(project("Skyward.tbp")), projectFile);
+             // Saved to a new place, the project file is written only after the sources.
+             QDir().mkpath(project("full"));
+             prompter.reply(project("full/Full.tbp"));
+             {
+                 testing::FileSizeLimit full(8192);
+                 editor.menus().mSaveAsAction->trigger();
+             }
+             EXPECT_FALSE(QFile::exists(project("full/Full.tbp")));
+         },
+         {},
+         {}},
         {"a new class over a hand-written one: kept",
          "J2ME",
          [&](Editor& editor) {
