@@ -540,14 +540,50 @@ TEST_F(ProjectSideTest, TargetsRunInTurnEachAfterItsOwnProjectFile) {
                             "\nPlatform=PC\npartial line ended\n");
     EXPECT_FALSE(QFile::exists(base + ".java"));
 
-    // The next command clears the pane; nothing marked starts nothing.
+    // Nothing marked starts and writes nothing, and the pane says why and where to mark one, at F4 and F5.
     for (int i = 0; i < BuildTargets::count; ++i)
         editor.targets().setMarked(static_cast<BuildTargets::Target>(i), false);
-    QFile::remove(base + ".tbp");
-    editor.Build(1);
-    EXPECT_FALSE(side->launcher().busy());
-    EXPECT_FALSE(QFile::exists(base + ".tbp"));
-    EXPECT_TRUE(QFile::exists(project("gameX.bss")));
+    QDir(project()).removeRecursively();
+    QDir().mkpath(project());
+    const QString nothingMarked =
+        "\nNothing was compiled: no platform is marked. Mark one in Project, Platform\n";
+    for (const int run : {0, 1}) {
+        editor.showOutput("Welcome");
+        editor.Build(run);
+        EXPECT_FALSE(side->launcher().busy());
+        EXPECT_EQ(output(), "Welcome" + nothingMarked);
+    }
+    EXPECT_TRUE(QDir(project()).isEmpty());
+}
+
+// While an Execute's game plays, the child runs on: a command then says that the game holds it, not a
+// compile. One command runs at a time.
+TEST_F(ProjectSideTest, ACommandWhileTheGamePlaysSaysTheGameHoldsIt) {
+    writeFile(kit("Compile-Linux"),
+              "#!/bin/sh\necho 'Program compiled'\nwhile [ ! -e \"$1.end\" ]; do sleep 0.05; done\n");
+    Editor& editor = openSaved();
+    const struct {
+        int run;
+        const char* said;
+    } rows[] = {{1,
+                 "\nThe game from the last Execute is still running: end it, or close the emulator, and then "
+                 "try again\n"},
+                {0, "\nA compilation is already running: wait until it has ended\n"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.run);
+        QFile::remove(project("game.end"));
+        editor.Build(row.run);
+        ASSERT_TRUE(ui::testing::waitUntil([&] { return output().endsWith("Program compiled\n"); }, 60000));
+        const QString before = output();
+        for (void (*command)(Editor&) : {+[](Editor& e) { e.Build(0); }, +[](Editor& e) { e.Build(1); },
+                                         +[](Editor& e) { e.Convert(); }}) {
+            command(editor);
+            EXPECT_EQ(output().mid(before.size()), row.said);
+            editor.showOutput(before);
+        }
+        writeFile(project("game.end"), "");
+        ASSERT_TRUE(finish());
+    }
 }
 
 // A compile takes a tab's text only while its file is what the tab read or wrote, or the user says so:
@@ -620,7 +656,9 @@ TEST_F(ProjectSideTest, NothingStartsWhenAWriteFailsOrTheProjectHasNoPlace) {
     editor.Build(0);
     EXPECT_FALSE(side->launcher().busy());
     ASSERT_FALSE(reporter.reports.isEmpty());
-    EXPECT_NE(output(), QString());
+    EXPECT_TRUE(
+        output().endsWith("\nNothing was compiled: " + project("file/gameX.bss") + " was not written\n"))
+        << output().toStdString();
     EXPECT_FALSE(output().contains("Executing"));
 
     // After New, Compile asks where; Cancel builds nothing, the old project stays as it was.
@@ -629,8 +667,11 @@ TEST_F(ProjectSideTest, NothingStartsWhenAWriteFailsOrTheProjectHasNoPlace) {
     const QByteArray before = readFile(project("game.tbp"));
     editor.reset(true);
     prompter.reply(std::optional<QString>());
-    editor.Build(0);
+    editor.Build(1);
     EXPECT_FALSE(side->launcher().busy());
+    EXPECT_EQ(output(), res("Welcome_to_Tesvo") +
+                            "\nNothing was compiled: the project was not saved, and a project is compiled in "
+                            "its own folder\n");
     EXPECT_EQ(readFile(project("game.tbp")), before);
     EXPECT_FALSE(QFile::exists(kit("myProject.tbp")));
 }
