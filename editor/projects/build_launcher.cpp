@@ -102,7 +102,10 @@ BuildLauncher::~BuildLauncher() {
 
 bool BuildLauncher::start(Editor& editor, QList<BuildRun> runs) {
     if (running_) {
-        editor.appendOutput("\nA compilation is already running: wait until it has ended\n");
+        editor.appendOutput(gamePlays_
+                                ? "\nThe game from the last Execute is still running: end it, or close "
+                                  "the emulator, and then try again\n"
+                                : "\nA compilation is already running: wait until it has ended\n");
         return false;
     }
     if (runs.isEmpty()) return true;
@@ -130,6 +133,7 @@ void BuildLauncher::startNext() {
         return;
     }
     current_ = waiting_.takeFirst();
+    gamePlays_ = false;
     if (current_.before && !current_.before()) {
         end();
         return;
@@ -175,6 +179,8 @@ void BuildLauncher::readOutput(bool flush) {
 }
 
 void BuildLauncher::showLine(const std::string& line) {
+    // The build program's line once the suite is whole: what an Execute runs after it is the game.
+    if (current_.playsGame && line == "Program compiled") gamePlays_ = true;
     if (editor_) editor_->appendOutput(decodeText(QByteArray::fromStdString(line)) + "\n");
 }
 
@@ -195,6 +201,7 @@ void BuildLauncher::childEnded(int status) {
 void BuildLauncher::end() {
     waiting_.clear();
     running_ = false;
+    gamePlays_ = false;
     emit finished();
 }
 

@@ -22,6 +22,9 @@ struct BuildRun {
     QString program;  // the program's full path
     QString base;     // the project's base path, the one argument
     bool keepJava = false;
+    // An Execute: once the suite is whole the build program plays the game, and the child runs on until
+    // the game ends.
+    bool playsGame = false;
     // Writes what the child reads, just before it starts; false ends the whole command there.
     std::function<bool()> before;
     // After the child has ended: its exit status, -1 when it crashed or could not start.
@@ -39,7 +42,8 @@ public:
     bool busy() const { return running_; }
     // Runs `runs` in turn, shown in `editor`'s output pane: the first clears the pane, each shows
     // "Executing: " + program + " " + base first. While an earlier command runs, nothing starts and the
-    // pane says so; false then. A window that goes before the command ends is shown nothing more.
+    // pane says what holds it (a compile, or the game an Execute plays); false then. A window that goes
+    // before the command ends is shown nothing more.
     bool start(Editor& editor, QList<BuildRun> runs);
     // Ends the running child and whatever runs in its process group, and drops the runs still waiting.
     void stop();
@@ -63,6 +67,8 @@ private:
     kit::LineSplitter lines_{[this](const std::string& line) { showLine(line); }};
     bool running_ = false;
     bool first_ = false;
+    // The running child has built its suite and plays the game.
+    bool gamePlays_ = false;
 };
 
 }  // namespace editor

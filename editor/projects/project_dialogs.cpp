@@ -60,10 +60,9 @@ bool bringIntoProject(QWidget* owner, const References& references, const QStrin
     if (there.exists()) {
         if (there.canonicalFilePath() == QFileInfo(chosen).canonicalFilePath() || sameBytes(chosen, target))
             return true;
-        showWarning(owner,
+        showRefusal(owner, "Add to project?",
                     QString("The project folder already holds a different %1: %2 was not added")
-                        .arg(target, QFileInfo(chosen).absoluteFilePath()),
-                    "Add to project");
+                        .arg(target, QFileInfo(chosen).absoluteFilePath()));
         return false;
     }
     if (const std::optional<QString> failure = FileCopy::copy(chosen, target)) {
@@ -179,7 +178,7 @@ void AddProject::actionPerformed(QPushButton* source) {
     References& references = editor_.references();
     if (source == button3) {
         if (const std::optional<QString> refused = refuseProjectEntry(references, false)) {
-            showError(this, *refused, "Add to project");
+            showRefusal(this, "Add to project?", *refused);
         } else {
             const QString file = filename.mid(filename.lastIndexOf(References::sep) + 1);
             const QString name = References::getFileFromPath(filename).value_or(file);
@@ -214,24 +213,20 @@ bool mayReplaceProjectFile(QWidget* owner, const QString& projectFile, const QSt
                                    ui::Answer::No) == ui::Answer::Yes;
 }
 
-bool namesAJavaClass(Editor& editor) {
-    const BuildTargets& targets = editor.targets();
-    return editor.references().compiler == "J2ME" || targets.isMarked(BuildTargets::J2meDevices) ||
-           targets.isMarked(BuildTargets::Applet);
-}
-
-std::optional<QString> refuseProjectName(const QString& name, bool javaClass) {
-    if (const std::optional<std::string> refused = guard::refuseProjectName(name.toStdString(), javaClass))
+std::optional<QString> refuseProjectName(const QString& name) {
+    if (const std::optional<std::string> refused = guard::refuseProjectName(name.toStdString(), true))
         return QString::fromStdString(*refused);
     return std::nullopt;
 }
 
+void showRefusal(QWidget* owner, const QString& title, const QString& refusal) {
+    ui::prompter().showError(owner, title, refusal);
+}
+
 // ProjectScreen
 
-ProjectScreen::ProjectScreen(QWidget* owner, References& references, bool javaClass)
-    : DialogFrame(owner, "Project Settings", frames::projectScreen),
-      references_(references),
-      javaClass_(javaClass) {
+ProjectScreen::ProjectScreen(QWidget* owner, References& references)
+    : DialogFrame(owner, "Project Settings", frames::projectScreen), references_(references) {
     initialize();
     textfield1->setText(references_.projectName);
     textfield2->setText(references_.projectCompany);
@@ -303,11 +298,10 @@ void ProjectScreen::actionPerformed(QPushButton* source) {
     const QString name = textfield1->text();
     // The project's files and its program's class are named after it: a name the compile would refuse is
     // refused here, in the compiler's words.
-    const std::optional<QString> refused =
-        name.isEmpty() ? std::nullopt : refuseProjectName(name, javaClass_);
+    const std::optional<QString> refused = name.isEmpty() ? std::nullopt : refuseProjectName(name);
     if (name.isEmpty() || refused) {
         colours::setBackground(textfield1, colours::attention);
-        if (refused) showError(this, *refused, "Project Settings");
+        if (refused) showRefusal(this, "Project Name", *refused);
         return;
     }
     colours::setBackground(textfield1, normal);

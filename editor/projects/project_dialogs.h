@@ -19,12 +19,13 @@ class References;
 // Yes to replacing it.
 bool mayReplaceProjectFile(QWidget* owner, const QString& projectFile, const QString& name);
 
-// Whether the project's name is also its program's Java class: the project is written in Java, or a
-// phone or applet target is marked.
-bool namesAJavaClass(Editor& editor);
 // The refusal, in the compiler's words, that a compile would give `name` as the project's name
-// (guard::refuseProjectName); nothing when the name may be given.
-std::optional<QString> refuseProjectName(const QString& name, bool javaClass);
+// (guard::refuseProjectName); nothing when the name may be given. The rule is the one the project file
+// the editor writes sets, whatever targets are marked: it says "Platform=TB" (a phone's program) or
+// "Platform=J2ME", and either makes the name the program's Java class.
+std::optional<QString> refuseProjectName(const QString& name);
+// Shows a refusal of what the user typed or chose: a plain box with the refusal's text and OK.
+void showRefusal(QWidget* owner, const QString& title, const QString& refusal);
 
 // Modal: "Continue" closes the open project and loads `path`; "Cancel" changes nothing.
 
@@ -81,13 +82,12 @@ private:
     QPushButton* button3 = nullptr;         // "Continue": added to the project
 };
 
-// Modal: the project's name and company, both required. A name the next compile would refuse (not a file
-// name of the project folder; with `javaClass`, not a Java class's name: namesAJavaClass) is marked like an
-// empty one, and Error says why in the compiler's words.
+// Modal: the project's name and company, both required. A name a compile of the project would refuse
+// (refuseProjectName) is marked like an empty one, and a plain box says why in the compiler's words.
 class ProjectScreen : public DialogFrame {
     Q_OBJECT
 public:
-    ProjectScreen(QWidget* owner, References& references, bool javaClass = true);
+    ProjectScreen(QWidget* owner, References& references);
 
 protected:
     void createComponents() override;
@@ -98,7 +98,6 @@ private:
     void actionPerformed(QPushButton* source);
 
     References& references_;
-    bool javaClass_;
     QLineEdit* textfield1 = nullptr;  // the project's name
     QLineEdit* textfield2 = nullptr;  // the company
     QPushButton* okButton = nullptr;

@@ -63,9 +63,10 @@ bool ProjectSide::writeProject(Editor& editor, int run, const Targets& targets) 
 bool ProjectSide::save(Editor& editor) {
     References& references = editor.references();
     if (references.saved) {
+        // The project file goes last: a save that fails on a source (a full disk) leaves it as it was.
         Targets targets;
         targets.tb = true;
-        return writeProject(editor, 0, targets) && editor.writeAllFiles();
+        return editor.writeAllFiles() && writeProject(editor, 0, targets);
     }
     const std::optional<QString> chosen = ui::prompter().saveFile(&editor, res("Save"), kitFolder());
     if (!chosen) return false;
@@ -73,8 +74,8 @@ bool ProjectSide::save(Editor& editor) {
     QString name = file.fileName();
     if (name.endsWith(".tbp")) name.chop(4);
     // A name the compile would refuse is refused now, in its words, before anything is written.
-    if (const std::optional<QString> refused = refuseProjectName(name, namesAJavaClass(editor))) {
-        showError(&editor, *refused, "Could not save project");
+    if (const std::optional<QString> refused = refuseProjectName(name)) {
+        showRefusal(&editor, "Project Name", *refused);
         return false;
     }
     const QString folder = file.absolutePath() + References::sep;
@@ -104,12 +105,12 @@ bool ProjectSide::save(Editor& editor) {
         if (!editor.unloadedFile(i).isEmpty() && !editor.tabTitle(i).endsWith('*')) continue;
         if (!editor.mayTakeFile(i)) return false;
     }
-    Targets targets;
-    targets.tb = targets.pocketPc = targets.windows = targets.applet = true;
-    if (!writeProject(editor, 0, targets)) return false;
     for (int i = 0; i < editor.tabCount(); ++i) {
         if (!editor.writeTab(i)) return false;
     }
+    Targets targets;
+    targets.tb = targets.pocketPc = targets.windows = targets.applet = true;
+    if (!writeProject(editor, 0, targets)) return false;
     references.saved = true;
     return true;
 }
@@ -179,20 +180,41 @@ void ProjectSide::build(Editor& editor, int run) {
         launcher_->start(editor, {});
         return;
     }
+    // A command that compiles nothing says why in the pane, where its output would be.
+    const auto nothingCompiled = [&editor](const QString& why) {
+        editor.appendOutput("\nNothing was compiled: " + why + "\n");
+    };
+    // A program of the kit's language is compiled once for each marked platform.
+    if (references.compiler == "TB" && !editor.targets().anyMarked()) {
+        nothingCompiled("no platform is marked. Mark one in Project, Platform");
+        return;
+    }
     // A project without a place would be built into the kit folder.
-    if (!references.saved && !save(editor)) return;
+    if (!references.saved && !save(editor)) {
+        nothingCompiled("the project was not saved, and a project is compiled in its own folder");
+        return;
+    }
     if (refuseExecutionCopy(editor)) return;
     editor.backup();
-    if (!editor.writeAllFilesX()) return;
+    if (!editor.writeAllFilesX()) {
+        nothingCompiled(references.compiler == "TB" ? editor.executionCopy() + " was not written"
+                                                    : "a source of the program did not load");
+        return;
+    }
     const QString base = basePath(references);
+    const bool execute = run == 1;
     if (references.compiler != "TB") {
-        Targets targets;
-        targets.tb = targets.j2me = true;
-        if (!writeProject(editor, run, targets) || !editor.writeAllFiles()) return;
         QString sources;
         for (int i = 0; i < editor.tabCount(); ++i) sources += editor.tabText(i) + '\n';
-        if (!writeDescriptor(references, &editor, base + ".tbx", run, sources)) return;
-        launcher_->start(editor, {{references.editorPath + "Build-Linux", base, false, {}, {}}});
+        // The sources first, as a save writes them.
+        Targets targets;
+        targets.tb = targets.j2me = true;
+        if (!editor.writeAllFiles() || !writeProject(editor, run, targets) ||
+            !writeDescriptor(references, &editor, base + ".tbx", run, sources)) {
+            nothingCompiled("the project's files were not written");
+            return;
+        }
+        launcher_->start(editor, {{references.editorPath + "Build-Linux", base, false, execute, {}, {}}});
         return;
     }
     QList<BuildRun> runs;
@@ -202,7 +224,13 @@ void ProjectSide::build(Editor& editor, int run) {
         runs.append({references.editorPath + "Compile-Linux",
                      base,
                      false,
-                     [this, &editor, run, target] { return writeProject(editor, run, targetFlags(target)); },
+                     execute,
+                     [this, &editor, run, target, base] {
+                         if (writeProject(editor, run, targetFlags(target))) return true;
+                         editor.appendOutput("\nThe compile did not start: " + base +
+                                             ".tbp was not written\n");
+                         return false;
+                     },
                      {}});
     }
     launcher_->start(editor, runs);
@@ -236,6 +264,7 @@ void ProjectSide::convert(Editor& editor) {
     launcher_->start(editor, {{references.editorPath + "Compile-Linux",
                                basePath(references),
                                true,
+                               false,
                                {},
                                [this, &editor](int status) {
                                    if (status != 0) return;
@@ -255,7 +284,7 @@ void ProjectSide::convert(Editor& editor) {
 }
 
 void ProjectSide::projectProperties(Editor& editor) {
-    ProjectScreen(&editor, editor.references(), namesAJavaClass(editor)).exec();
+    ProjectScreen(&editor, editor.references()).exec();
 }
 
 void ProjectSide::chooseLanguage(Editor& editor, const QString& language) {

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "colours.h"
-#include "error_dialogs.h"
 #include "main_window.h"
+#include "project_dialogs.h"
 #include "project_file.h"
 #include "references.h"
 
@@ -149,7 +149,7 @@ void TypeCreator::confirm() {
     const bool include = references.compiler == "J2ME" && !references.includes.contains(name);
     if (include) {
         if (const std::optional<QString> refused = refuseProjectEntry(references, false)) {
-            showError(this, *refused, "Type Creator");
+            showRefusal(this, "Type Creator", *refused);
             return;
         }
     }

@@ -117,38 +117,41 @@ protected:
     std::unique_ptr<ProjectSide> side;
 };
 
-// A name the compile would refuse is refused before anything is written, in the compiler's words: a file
-// name always, a Java class's name where the program is one (a phone or applet target, a Java project).
+// A name the compile would refuse is refused before anything is written, in the compiler's words and a
+// plain box: the project file a save writes makes the name the program's Java class, whatever is marked.
 TEST_F(ProjectSideTest, SaveToANewPlaceTakesTheChosenNameAndWritesEveryTab) {
     const QString notAClass = "Error: The project name cannot be the name of the program's Java class: ";
     const struct {
         const char* chosen;
         const char* name;
-        bool windowsOnly = false;  // the one target marked builds byte tokens, no Java class
         const char* refused = nullptr;
+        bool windowsOnly = false;  // the one target marked builds byte tokens, no Java class
+        bool noneMarked = false;
     } rows[] = {{"game", "game"},
                 {"game.tbp", "game"},
-                {"game.TBP", "game.TBP", true},
-                {"game.TBP", nullptr, false, "game.TBP"},
-                {"Sky Two", nullptr, false, "Sky Two"},
-                {"Sky Two.tbp", "Sky Two", true}};
+                {"game", "game", nullptr, false, true},
+                {"game.TBP", nullptr, "game.TBP", true},
+                {"game.TBP", nullptr, "game.TBP"},
+                {"Sky Two", nullptr, "Sky Two", false, true},
+                {"Sky Two.tbp", nullptr, "Sky Two", true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.chosen);
         references.saved = false;
         Editor& editor = open();
-        if (row.windowsOnly) {
-            editor.targets().setMarked(BuildTargets::J2meDevices, false);
-            editor.targets().setMarked(BuildTargets::Windows, true);
-        }
+        editor.targets().setMarked(BuildTargets::J2meDevices, !row.windowsOnly && !row.noneMarked);
+        editor.targets().setMarked(BuildTargets::Windows, row.windowsOnly);
         testing::tabPane(editor, 0)->appendPlainText("PRINT 1");
+        prompter.clear();
         prompter.reply(project(QString("place/") + row.chosen));
         QDir().mkpath(project("place"));
         if (row.refused) {
-            reporter.reports.clear();
             EXPECT_FALSE(editor.save());
-            EXPECT_EQ(reporter.reports,
-                      QList<testing::Report>(
-                          {{testing::Report::Error, notAClass + row.refused, "Could not save project"}}));
+            ASSERT_EQ(prompter.questions().size(), 2u);
+            const ui::testing::Question& shown = prompter.questions()[1];
+            EXPECT_EQ(shown.kind, ui::testing::Question::Error);
+            EXPECT_EQ(shown.title, "Project Name");
+            EXPECT_TRUE(shown.text.startsWith(notAClass + row.refused)) << shown.text.toStdString();
+            EXPECT_TRUE(reporter.reports.isEmpty());
             EXPECT_FALSE(references.saved);
             EXPECT_TRUE(QDir(project("place")).isEmpty());
             side.reset();
@@ -353,33 +356,36 @@ TEST_F(ProjectSideTest, AddProjectContinueNewProjectAndCancel) {
     EXPECT_EQ(utf8(readFile(project("util.bss"))), "PRINT 5");
     EXPECT_FALSE(QFile::exists(project("game.tbp")));
 
-    // A different file of that name in the project folder is never replaced: the add is refused, and the
-    // warning names both files. The same bytes there, or the project's own file, are added as they are.
+    // A different file of that name in the project folder is never replaced: the add is refused in a
+    // plain box that names both files. The same bytes there, or the project's own file, are added as they
+    // are.
     writeFile(project("src/maps.bss"), "PRINT 6");
     writeFile(project("maps.bss"), "PRINT 7");
     choose(project("src/maps.bss"), "button3");
     EXPECT_EQ(references.includes, QStringList{"util"});
     EXPECT_EQ(titles().size(), 2);
     EXPECT_EQ(utf8(readFile(project("maps.bss"))), "PRINT 7");
-    ASSERT_EQ(reporter.reports.size(), 1);
-    EXPECT_EQ(reporter.reports[0].kind, testing::Report::Warning);
-    EXPECT_TRUE(reporter.reports[0].heading.contains(project("maps.bss")) &&
-                reporter.reports[0].heading.contains(project("src/maps.bss")))
-        << reporter.reports[0].heading.toStdString();
+    ASSERT_EQ(prompter.questions().size(), 1u);
+    EXPECT_EQ(prompter.questions()[0].kind, ui::testing::Question::Error);
+    const QString refusal = prompter.questions()[0].text;
+    EXPECT_TRUE(refusal.contains(project("maps.bss")) && refusal.contains(project("src/maps.bss")))
+        << refusal.toStdString();
     writeFile(project("src/maps.bss"), "PRINT 7");
     choose(project("src/maps.bss"), "button3");
     writeFile(project("own.bss"), "PRINT 8");
     choose(project("own.bss"), "button3");
     EXPECT_EQ(references.includes, QStringList({"util", "maps", "own"}));
     EXPECT_EQ(titles(), QStringList({"Main.bss", "util.bss*", "maps.bss*", "own.bss*"}));
-    EXPECT_EQ(reporter.reports.size(), 1);
+    EXPECT_EQ(prompter.questions().size(), 1u);
 
     // One more include than a project file can hold back is refused.
     references.includes = QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
     choose(project("src/util.inc.bss"), "button3");
     EXPECT_EQ(references.includes.size(), 10);
-    ASSERT_EQ(reporter.reports.size(), 2);
-    EXPECT_TRUE(reporter.reports[1].heading.contains("10"));
+    ASSERT_EQ(prompter.questions().size(), 2u);
+    EXPECT_EQ(prompter.questions()[1].kind, ui::testing::Question::Error);
+    EXPECT_EQ(prompter.questions()[1].text, "A project holds at most 10 include files");
+    EXPECT_TRUE(reporter.reports.isEmpty());
 
     prompter.reply(Answer::No);
     choose(project("src/util.inc.bss"), "button2");
@@ -420,7 +426,8 @@ TEST_F(ProjectSideTest, ProjectSettingsNeedBothFieldsAndASafeName) {
     EXPECT_EQ(company->text(), "Firm");
     const QColor normal = name->palette().color(QPalette::Base);
     screen.show();
-    // The compiler's refusals, in its words: not a file name of the project folder, not a class name.
+    // The compiler's refusals, in its words and a plain box: not a file name of the project folder, not a
+    // class name, whatever is marked (the project file makes the name the program's class).
     const QString notAFile = "Error: The project name must be a file name in the project folder: ";
     const QString notAClass = "Error: The project name cannot be the name of the program's Java class: ";
     const struct {
@@ -429,39 +436,40 @@ TEST_F(ProjectSideTest, ProjectSettingsNeedBothFieldsAndASafeName) {
         bool nameMarked;
         bool companyMarked;
         QString refused;
+        bool noneMarked = false;
     } rows[] = {{"", "", true, false, {}},
                 {"../up", "x", true, false, notAFile + "../up"},
                 {"a/b", "x", true, false, notAFile + "a/b"},
                 {"..", "x", true, false, notAFile + ".."},
                 {"Sky Two", "x", true, false, notAClass + "Sky Two"},
+                {"Sky Two", "x", true, false, notAClass + "Sky Two", true},
                 {"new", "x", true, false, notAClass + "new"},
                 {"ok", "", false, true, {}},
                 {"Fresh", "Co", false, true, {}}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        reporter.reports.clear();
+        editor.targets().setMarked(BuildTargets::J2meDevices, !row.noneMarked);
+        prompter.clear();
         name->setText(row.name);
         company->setText(row.company);
         testing::part<QPushButton>(&screen, "okButton")->click();
         EXPECT_EQ(name->palette().color(QPalette::Base) == colours::attention, row.nameMarked);
         EXPECT_EQ(company->palette().color(QPalette::Base) == colours::attention, row.companyMarked);
-        EXPECT_EQ(reporter.reports,
-                  row.refused.isEmpty()
-                      ? QList<testing::Report>()
-                      : QList<testing::Report>({{testing::Report::Error, row.refused, "Project Settings"}}));
+        EXPECT_TRUE(reporter.reports.isEmpty());
+        if (row.refused.isEmpty()) {
+            EXPECT_TRUE(prompter.questions().empty());
+        } else {
+            ASSERT_EQ(prompter.questions().size(), 1u);
+            EXPECT_EQ(prompter.questions()[0].kind, ui::testing::Question::Error);
+            EXPECT_EQ(prompter.questions()[0].title, "Project Name");
+            EXPECT_TRUE(prompter.questions()[0].text.startsWith(row.refused))
+                << prompter.questions()[0].text.toStdString();
+        }
     }
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(name->palette().color(QPalette::Base), normal);
     EXPECT_EQ(references.projectName, "Fresh");
     EXPECT_EQ(references.projectCompany, "Co");
-
-    // Where the program is no Java class (only byte-token targets), a file name will do.
-    ProjectScreen bytes(&editor, references, false);
-    bytes.show();
-    testing::part<QLineEdit>(&bytes, "textfield1")->setText("Sky Two");
-    testing::part<QPushButton>(&bytes, "okButton")->click();
-    EXPECT_FALSE(bytes.isVisible());
-    EXPECT_EQ(references.projectName, "Sky Two");
 }
 
 TEST_F(ProjectSideTest, RenamingASavedProjectOntoAnotherProjectFileAsksFirst) {
@@ -532,14 +540,50 @@ TEST_F(ProjectSideTest, TargetsRunInTurnEachAfterItsOwnProjectFile) {
                             "\nPlatform=PC\npartial line ended\n");
     EXPECT_FALSE(QFile::exists(base + ".java"));
 
-    // The next command clears the pane; nothing marked starts nothing.
+    // Nothing marked starts and writes nothing, and the pane says why and where to mark one, at F4 and F5.
     for (int i = 0; i < BuildTargets::count; ++i)
         editor.targets().setMarked(static_cast<BuildTargets::Target>(i), false);
-    QFile::remove(base + ".tbp");
-    editor.Build(1);
-    EXPECT_FALSE(side->launcher().busy());
-    EXPECT_FALSE(QFile::exists(base + ".tbp"));
-    EXPECT_TRUE(QFile::exists(project("gameX.bss")));
+    QDir(project()).removeRecursively();
+    QDir().mkpath(project());
+    const QString nothingMarked =
+        "\nNothing was compiled: no platform is marked. Mark one in Project, Platform\n";
+    for (const int run : {0, 1}) {
+        editor.showOutput("Welcome");
+        editor.Build(run);
+        EXPECT_FALSE(side->launcher().busy());
+        EXPECT_EQ(output(), "Welcome" + nothingMarked);
+    }
+    EXPECT_TRUE(QDir(project()).isEmpty());
+}
+
+// While an Execute's game plays, the child runs on: a command then says that the game holds it, not a
+// compile. One command runs at a time.
+TEST_F(ProjectSideTest, ACommandWhileTheGamePlaysSaysTheGameHoldsIt) {
+    writeFile(kit("Compile-Linux"),
+              "#!/bin/sh\necho 'Program compiled'\nwhile [ ! -e \"$1.end\" ]; do sleep 0.05; done\n");
+    Editor& editor = openSaved();
+    const struct {
+        int run;
+        const char* said;
+    } rows[] = {{1,
+                 "\nThe game from the last Execute is still running: end it, or close the emulator, and then "
+                 "try again\n"},
+                {0, "\nA compilation is already running: wait until it has ended\n"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.run);
+        QFile::remove(project("game.end"));
+        editor.Build(row.run);
+        ASSERT_TRUE(ui::testing::waitUntil([&] { return output().endsWith("Program compiled\n"); }, 60000));
+        const QString before = output();
+        for (void (*command)(Editor&) : {+[](Editor& e) { e.Build(0); }, +[](Editor& e) { e.Build(1); },
+                                         +[](Editor& e) { e.Convert(); }}) {
+            command(editor);
+            EXPECT_EQ(output().mid(before.size()), row.said);
+            editor.showOutput(before);
+        }
+        writeFile(project("game.end"), "");
+        ASSERT_TRUE(finish());
+    }
 }
 
 // A compile takes a tab's text only while its file is what the tab read or wrote, or the user says so:
@@ -612,7 +656,9 @@ TEST_F(ProjectSideTest, NothingStartsWhenAWriteFailsOrTheProjectHasNoPlace) {
     editor.Build(0);
     EXPECT_FALSE(side->launcher().busy());
     ASSERT_FALSE(reporter.reports.isEmpty());
-    EXPECT_NE(output(), QString());
+    EXPECT_TRUE(
+        output().endsWith("\nNothing was compiled: " + project("file/gameX.bss") + " was not written\n"))
+        << output().toStdString();
     EXPECT_FALSE(output().contains("Executing"));
 
     // After New, Compile asks where; Cancel builds nothing, the old project stays as it was.
@@ -621,8 +667,11 @@ TEST_F(ProjectSideTest, NothingStartsWhenAWriteFailsOrTheProjectHasNoPlace) {
     const QByteArray before = readFile(project("game.tbp"));
     editor.reset(true);
     prompter.reply(std::optional<QString>());
-    editor.Build(0);
+    editor.Build(1);
     EXPECT_FALSE(side->launcher().busy());
+    EXPECT_EQ(output(), res("Welcome_to_Tesvo") +
+                            "\nNothing was compiled: the project was not saved, and a project is compiled in "
+                            "its own folder\n");
     EXPECT_EQ(readFile(project("game.tbp")), before);
     EXPECT_FALSE(QFile::exists(kit("myProject.tbp")));
 }
@@ -1027,6 +1076,27 @@ TEST_F(ProjectSideTest, EveryRoadWritesATabOnlyToItsOwnFile) {
          },
          {{"util.bss", "PRINT \"util\"\n"}},
          {}},
+        {"a save on a full disk: the project file stays as it was",
+         "TB",
+         [&](Editor& editor) {
+             const QByteArray projectFile = readFile(project("Skyward.tbp"));
+             typeInto(0, QString(16384, 'x'));
+             {
+                 testing::FileSizeLimit full(8192);
+                 EXPECT_FALSE(editor.save());
+             }
+             EXPECT_EQ(readFile(project("Skyward.tbp")), projectFile);
+             // Saved to a new place, the project file is written only after the sources.
+             QDir().mkpath(project("full"));
+             prompter.reply(project("full/Full.tbp"));
+             {
+                 testing::FileSizeLimit full(8192);
+                 editor.menus().mSaveAsAction->trigger();
+             }
+             EXPECT_FALSE(QFile::exists(project("full/Full.tbp")));
+         },
+         {},
+         {}},
         {"a new class over a hand-written one: kept",
          "J2ME",
          [&](Editor& editor) {
@@ -1151,14 +1221,17 @@ TEST_F(ProjectSideTest, TheTypeCreatorKeepsToTheProjectFilesLimits) {
     EXPECT_EQ(titles().filter("TypeC0").size(), 1);
     // Fourteen entries fill the 25 lines.
     for (int i = 0; i < 10; ++i) references.references << QString("lib%1.jar").arg(i);
+    prompter.clear();
     EXPECT_FALSE(create("C4"));
-    ASSERT_EQ(reporter.reports.size(), 1);
-    EXPECT_EQ(reporter.reports[0].heading, *refuseProjectEntry(references, false));
+    // A refusal of the user's class in a plain box.
+    ASSERT_EQ(prompter.questions().size(), 1u);
+    EXPECT_EQ(prompter.questions()[0].kind, ui::testing::Question::Error);
+    EXPECT_EQ(prompter.questions()[0].text, *refuseProjectEntry(references, false));
     EXPECT_EQ(references.includes.size(), 4);
     EXPECT_TRUE(titles().filter("TypeC4").isEmpty());
     ASSERT_TRUE(editor.save());
     Project::read(project("game.tbp"), references, &editor);
-    EXPECT_EQ(reporter.reports.size(), 1);
+    EXPECT_TRUE(reporter.reports.isEmpty());
 }
 
 TEST(BuildTargetsModel, PlatformWordsMarkTheirTargets) {

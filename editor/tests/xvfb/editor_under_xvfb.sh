@@ -4,7 +4,10 @@
 #  1. A copy of the example game: its project file chosen in the project tree (found by the tree's colour
 #     for project files), Continue, a click into the code view, F4. The build writes and deletes files
 #     beside the chosen project file while it stays chosen: no dialog may open from that, the editor stays
-#     alive, the sources stay byte for byte and the suite is built. Then File, Exit.
+#     alive, the sources stay byte for byte and the suite is built. F5 with an emulator that plays on until
+#     told to end: F4 meanwhile says that the game holds it. Then, with Project > Platform > J2ME Based
+#     Devices unmarked, F4 says in the output pane that no platform is marked and where to mark one. Then
+#     File, Exit.
 #  2. A moved kit whose javac never ends: F4 on the example game, then File, Exit while javac runs (the
 #     compiler's Java, the record type's source, the descriptor, the manifest, the scripts and the class
 #     folder are there by then). Within 10 s no process of that build may be left, and the project folder
@@ -41,6 +44,25 @@ if [ -n "$screenshot" ]; then
     mkdir -p "$(dirname "$screenshot")"
     python3 "$here/screen.py" png "$screenshot"
 fi
+game_ended=$work/game-ended
+printf '#!/bin/sh\nwhile [ ! -e "%s" ]; do sleep 0.1; done\n' "$game_ended" >"$kit/wtk/bin/emulator"
+chmod +x "$kit/wtk/bin/emulator"
+in_code F5
+within 120 output_shows "Executing Emulator" || fail "F5 did not start the game: $(output_text)"
+in_code F4
+within 10 output_shows "The game from the last Execute is still running: end it, or close the emulator" ||
+    fail "F4 while the game plays did not say that the game holds it: $(output_text)"
+touch "$game_ended"
+no_build() {
+    ! building
+}
+within 60 no_build || fail "the game's run did not end with its emulator: $(marked)"
+# Project > Platform: past Compile, Execute and Compiler, its first entry.
+menu 3 Down Down Down Right Return
+in_code F4
+within 10 output_shows "Nothing was compiled: no platform is marked. Mark one in Project, Platform" ||
+    fail "F4 with no platform marked did not say why nothing was compiled: $(output_text)"
+building && fail "F4 with no platform marked started a build: $(marked)"
 end_editor
 
 # Journey 2.

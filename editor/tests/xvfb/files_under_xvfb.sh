@@ -3,7 +3,8 @@
 # for byte. Three journeys:
 #  1. Paste with nothing on the clipboard (a fresh X server: no program owns CLIPBOARD or PRIMARY): Ctrl+V,
 #     Shift+Insert, a middle click, Edit > Paste and the code view's paste button leave the editor up and
-#     the text as it was. Then a copy and a paste, and Save to a new place writes exactly that text.
+#     the text as it was. Then a copy and a paste; Save to a new place under a name the compile would
+#     refuse says why in a plain box and writes nothing; under another name it writes exactly that text.
 #  2. A project whose source has CR LF line ends and a Latin-1 letter: a line typed and Ctrl+S change that
 #     line only. Another program appends to the source: Ctrl+S asks; Cancel writes nothing, Write Over It
 #     writes the tab's text in the file's form. Appended again: F4 asks too; Cancel compiles nothing, Reload
@@ -44,6 +45,13 @@ in_code ctrl+a
 alive || fail "a paste with nothing on the clipboard ended the editor"
 type_in_main "PRINT 1"
 keys_to_main ctrl+a ctrl+c End Return ctrl+v ctrl+s
+choose_file Save "$work/paste/Sky Two"
+within 10 editor_window "Project Name" || fail "a name the compile would refuse was not refused in a box of its own"
+gone Error || fail "the refused name was shown as an error of the editor"
+keys_to "Project Name" Return
+within 10 gone "Project Name" || fail "the refusal stayed after OK"
+[ -z "$(ls "$work/paste")" ] || fail "a refused name wrote files: $(ls "$work/paste")"
+in_code ctrl+s
 choose_file Save "$work/paste/Pasted"
 within 10 test -f "$work/paste/Main.bss" || fail "Save wrote no Main.bss"
 printf 'PRINT 1\nPRINT 1' >"$work/expected"
