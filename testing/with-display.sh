@@ -2,7 +2,8 @@
 # Runs COMMAND on a virtual X display of its own and exits with its status. The X server picks a free
 # display number itself (-displayfd), so runs started together never take one number twice, as
 # xvfb-run -a can under load; the server admits only clients holding this run's cookie and ends with the
-# run, even a run that is killed.
+# run, even a run that is killed. It never resets: an X server resets when its last client leaves, and a
+# client that connects meanwhile (a program starting while a short-lived xdotool ends) is turned away.
 # Usage: with-display.sh [-s "SERVER ARGUMENTS"] COMMAND [ARGUMENT...]
 set -eu
 
@@ -35,7 +36,7 @@ printf 'ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' "$
 
 # The server gets the kill signal when this script ends, and writes its number once it takes clients.
 # shellcheck disable=SC2086 # the server's arguments are words
-setpriv --pdeathsig KILL Xvfb -displayfd 3 -nolisten tcp -auth "$folder/cookie" $server_arguments \
+setpriv --pdeathsig KILL Xvfb -displayfd 3 -nolisten tcp -noreset -auth "$folder/cookie" $server_arguments \
     3>"$folder/number" >"$folder/server.log" 2>&1 &
 server=$!
 tries=1200

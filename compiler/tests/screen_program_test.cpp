@@ -212,9 +212,15 @@ TEST(ScreenProgram, NamesTheCanvasHoldsAreTheProgramsOwnValues) {
         appletDir, "200x150",
         {"await 1 shown", "type A", "await 1 key 6 tall -5", "type A", "await 1 key 7 tall -6"});
     EXPECT_EQ(applet.status, 0) << applet.output;
-    EXPECT_EQ(applet.printed,
-              (std::vector<std::string>{"main 5 -1", "shown", "key 6 tall -5", "key 7 tall -6"}))
+    // A real key held past the 50 ms of the key-repeat thread (a busy machine may hand the release over
+    // late) is performed again: each press or repeat goes on from the values the last one left.
+    ASSERT_GE(applet.printed.size(), 4u) << applet.output;
+    EXPECT_EQ(std::vector<std::string>(applet.printed.begin(), applet.printed.begin() + 2),
+              (std::vector<std::string>{"main 5 -1", "shown"}))
         << applet.output;
+    for (std::size_t i = 2; i < applet.printed.size(); ++i)
+        EXPECT_EQ(applet.printed[i], "key " + std::to_string(4 + i) + " tall -" + std::to_string(3 + i))
+            << applet.output;
 }
 
 }  // namespace

@@ -234,16 +234,33 @@ end_editor() {
     editor=""
 }
 
-# Waits for the run the editor was just asked for to begin and then to end (no process of it left), up to
-# two minutes, the editor alive. The command $@, if any, runs at every look.
+# Watches for the editor's next compile from now on: called just before the key or the menu entry that
+# starts one, since a short build can be over before a look after the key (wait_for_build). A compile
+# is a child of the editor for as long as it runs; the editor has no other.
+expect_build() {
+    rm -f "$work/build-seen"
+    (
+        tries=3000
+        until grep -q . /proc/"$editor"/task/*/children 2>/dev/null; do
+            tries=$((tries - 1))
+            [ "$tries" -gt 0 ] || exit 0
+            sleep 0.02
+        done
+        : >"$work/build-seen"
+    ) &
+}
+
+# Waits for the compile expect_build watched for to begin, up to a minute, and then to end (no process
+# of it left, the editor has taken its end), up to two minutes, the editor alive. The command $@, if
+# any, runs at every look.
 wait_for_build() {
     tries=600
-    until building; do
+    until [ -e "$work/build-seen" ]; do
         alive || fail "the editor died before the build"
         "$@"
         tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "F4 started no build within a minute"
-        sleep 0.05
+        [ "$tries" -gt 0 ] || fail "no compile started within a minute"
+        sleep 0.1
     done
     tries=1200
     while building; do
@@ -264,6 +281,7 @@ no_child_of_editor() {
 
 # A click into the code view and F4, and the wait for that build's end.
 compile_and_wait() {
+    expect_build
     in_code F4
     wait_for_build "$@"
 }

@@ -2,6 +2,7 @@
 colour and writes the screen as a PNG; checks a picture the editor wrote; prints an X selection or lets
 it go; and tells a program's own windows from its menus (through libX11, which xwd and xdotool stand on).
 The standard library only."""
+import os
 import struct
 import subprocess
 import sys
@@ -195,6 +196,8 @@ def _window_attributes():
         x.XSetErrorHandler.argtypes = [handler]
         x.XSetErrorHandler(ignore)
         display = x.XOpenDisplay(None)
+        if not display:
+            raise RuntimeError("cannot open the display " + os.environ.get("DISPLAY", "(none)"))
 
         def attributes(window):
             found = Attributes()
