@@ -71,11 +71,15 @@ int Build::main(const std::vector<std::string>& args) {
         console_.line(res("Error_Unknown_error"));
     }
     runner_.finish();
-    if (guard::stopRequested()) {
+    if (guard::stopRequested() && !committed_) {
         if (startedByCompile_ && guard::callerGone() && !folderLeft_) removeStarterOutputs();
         if (const int signal = guard::stopSignal())
             console_.line(std::string(kStoppedBySignal) + guard::describeSignal(signal));
         status = kFailure;
+    } else if (startedByCompile_ && guard::callerGone() && !folderLeft_) {
+        // The suite is whole and stays; the Java of the compile that has gone goes as that compile's would.
+        removeStarterSources();
+        lock_.adopt();
     }
     lock_.release();
     return status;
@@ -183,6 +187,14 @@ bool Build::finishWatch() {
     if (!watchdog_) return true;
     watchdog_->setDone();
     return !watchdog_->expired();
+}
+
+bool Build::commit() {
+    if (!finishWatch() || stopping()) return false;
+    committed_ = true;
+    // The phone road says so; the applet's has no line of its own.
+    if (project_.platform != "Applet") console_.line(res("Program_compiled"));
+    return true;
 }
 
 bool Build::stopping() {
@@ -319,9 +331,8 @@ int Build::buildPC() {
     console_.line(res("Copying_Support_Files"));
     step(res("Copying_Support_Files"));
     if (!FileCopyManager::copyFiles(console_, project_)) return kFailure;
-    if (!finishWatch() || stopping()) return kFailure;
     console_.line(kSeparatorLine);
-    console_.line(res("Program_compiled"));
+    if (!commit()) return kFailure;
     if (project_.run != 1) return kSuccess;
 
     console_.line(kSeparatorLine);
@@ -331,7 +342,7 @@ int Build::buildPC() {
     if (program.find('/') == std::string::npos) program = "./" + program;
     RunResult result = runRelayed({program});
     console_.line(res("Executing_Finished"));
-    return result.ok() ? kSuccess : kFailure;
+    return result.ok() || guard::stopRequested() ? kSuccess : kFailure;
 }
 
 int Build::buildApplet() {
@@ -381,7 +392,7 @@ int Build::buildApplet() {
         writeFailure(project_.shown(*failure));
         return failed();
     }
-    if (!finishWatch() || stopping()) return failed();
+    if (!commit()) return failed();
     return kSuccess;
 }
 
@@ -509,10 +520,9 @@ int Build::buildJ2ME() {
     }
     step(res("Writing_JAD_File"));
     if (!JAD::write(console_, path, name, jarInfo.st_size)) return failed();
-    // Timed out or stopped while the JAD was written: no suite.
-    if (!finishWatch() || stopping()) return failed();
     console_.line(kSeparatorLine);
-    console_.line(res("Program_compiled"));
+    // Timed out or stopped up to here: no suite.
+    if (!commit()) return failed();
 
     if (project_.run != 1) return kSuccess;
     // The suite is whole and stays, whatever ends the game. The folder goes to the next run before the
@@ -525,7 +535,8 @@ int Build::buildJ2ME() {
     console_.line(res("Executing_Emulator"));
     RunResult emulator = runRelayed(emulatorCommand(project_, path));
     console_.line(res("Executing_Finished"));
-    return emulator.ok() ? kSuccess : kFailure;
+    // A stop that ended the game ends a build that has succeeded.
+    return emulator.ok() || guard::stopRequested() ? kSuccess : kFailure;
 }
 
 }  // namespace build

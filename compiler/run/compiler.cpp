@@ -113,6 +113,7 @@ private:
     bool inFolder_ = false;
     bool wroteTokens_ = false;
     bool buildStarted_ = false;
+    bool built_ = false;  // its Build has succeeded: the suite is whole
 };
 
 Failure CompileRun::attempt(const std::function<void()>& step) {
@@ -143,7 +144,8 @@ int CompileRun::run() {
     if (status != 0 && inFolder_ && !buildStarted_ && ctx_.project.inFolder && guard::workingFolderDeleted())
         ctx_.console.line(guard::folderDeletedLine(ctx_.project.shownPath));
     if (status != 0 && inFolder_) removeEarlierSuite();
-    if (const int signal = guard::stopSignal())
+    // Once its Build has succeeded the run has too: a stop that came since changes nothing.
+    if (const int signal = guard::stopSignal(); signal != 0 && status != 0)
         ctx_.console.line(res("Compilation_stopped") + guard::describeSignal(signal));
     lock_.release();
     return status;
@@ -178,8 +180,10 @@ int CompileRun::handOver() {
         {command, project.shown(base)}, [&](const std::string& line) { report.line(line); }, lock_.fd());
     report.finish();
     if (result.signal != 0) console.line(res("Error_Build_signal") + guard::describeSignal(result.signal));
-    const bool built =
-        result.started && result.status == 0 && !outputLost(console) && !guard::stopRequested();
+    // Build ends with status 0 only past its commit point ("Program compiled"): its suite is whole, and a
+    // stop or a caller gone since ends a run that has succeeded.
+    const bool built = result.started && result.status == 0;
+    built_ = built;
     // A Build that left the folder to the next run (its suite whole, its game playing) took this run's
     // work with it: nothing here is this run's to touch any more.
     if (!lock_.holdsFolder() && lock_.fd() >= 0) {
@@ -204,7 +208,7 @@ void CompileRun::cleanUp(bool failed) {
     const Project& p = ctx_.project;
     // A stopped run keeps none of its Java, asked to or not: the editor's Convert opens it only after a
     // whole run.
-    if (!options_.keepJava || guard::stopRequested()) {
+    if (!options_.keepJava || (guard::stopRequested() && !built_)) {
         // Only what carries the compiler's mark: a Java file of the user's is never deleted.
         std::vector<std::string> sources{p.path + p.name + ".java"};
         // Whatever the includes are named: a converted project's own classes no longer carry the mark.
