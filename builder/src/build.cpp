@@ -24,12 +24,6 @@
 namespace build {
 namespace {
 
-// A phone project whose name is a plain file name, so that its suite lies in the project folder.
-bool namesASuiteOfItsFolder(const Project& project) {
-    const std::optional<std::string>& name = project.name;
-    return project.platform == "J2ME" && name && guard::isFileName(*name);
-}
-
 // A Java platform, whose tools run in the project folder.
 bool runsJavaTools(const Project& project) {
     return project.platform == "J2ME" || project.platform == "Applet";
@@ -113,13 +107,9 @@ int Build::run(const std::vector<std::string>& args) {
 
     const std::string descriptor = (project_.inFolder ? "" : folder) + base.substr(folder.size()) + ".tbx";
     auto read = project_.read(descriptor, settings_.installDir);
-    auto removeEarlierSuite = [&] {
-        // No tool ran: the suite of an earlier build would pass for this one.
-        if (namesASuiteOfItsFolder(project_)) guard::removePhoneSuite(project_.path, *project_.name);
-    };
     if (read.status == Project::ReadStatus::Refused) {
         console_.line(read.message);
-        removeEarlierSuite();
+        removeEarlierBuild();
         return kFailure;
     }
     if (read.status == Project::ReadStatus::Failed) {
@@ -136,7 +126,7 @@ int Build::run(const std::vector<std::string>& args) {
     if (runsJavaTools(project_) && project_.inFolder) {
         if (auto fault = guard::toolFolderFault(project_.shownPath)) {
             console_.line(*fault);
-            removeEarlierSuite();
+            removeEarlierBuild();
             return kFailure;
         }
     }
@@ -162,7 +152,15 @@ int Build::dispatch() {
     if (platform == "Applet") return buildApplet();
     if (platform == "PC") return buildPC();
     console_.line(res("Build_Error_Unknown") + platform.value_or(""));
+    removeEarlierBuild();
     return kFailure;
+}
+
+void Build::removeEarlierBuild() {
+    // The runtime copy of a Windows project is no suite a phone or a browser would take for this build's.
+    if (project_.platform == "PC" || project_.platform == "PPC") return;
+    if (!project_.name || !guard::isFileName(*project_.name)) return;
+    guard::removeEarlierBuild(project_.path, {*project_.name});
 }
 
 void Build::cleanUp(bool descriptor) {
@@ -283,6 +281,7 @@ void Build::removeAppletWork() {
     guard::removeEmptyClassFolder(path);
     guard::removeLinkAt(path + "Game");
     guard::removePartials(path);
+    removeEarlierBuild();
 }
 
 RunResult Build::runRelayed(const std::vector<std::string>& argv, const LineSink& observe) {
@@ -431,8 +430,7 @@ int Build::buildJ2ME() {
         // Nothing the rows started writes while the build's work goes.
         runner_.finish();
         cleanUp(false);
-        guard::removeBuildWork(path);
-        guard::removePhoneSuite(path, name);
+        removeEarlierBuild();
         guard::removePartials(path);
         return kFailure;
     };

@@ -98,6 +98,9 @@ private:
     // Removes what the road made of the applet's package folder Game/: the program's classes, those of its
     // record types and includes, and the folder itself once empty.
     void removeAppletWork();
+    // A road that fails or is refused leaves nothing of an earlier phone or applet build of the project
+    // (guard::removeEarlierBuild); the descriptor is the build's input and stays.
+    void removeEarlierBuild();
 
     Console& console_;
     CommandRunner& runner_;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -233,21 +234,21 @@ void CompileRun::removeEarlierSuite() {
     // names it, or is named after it.
     if (!fileExists(openedFile_)) return;
     const kit::ProjectFile values = kit::readProjectFile(kit::readLines(openedFile_).value_or(kit::Lines{}));
-    std::string name = p.name;
-    if (name.empty()) {
-        const std::string file = openedFile_.substr(p.path.size());
-        name = values.name.value_or(file.substr(0, file.size() - 4));
-    }
     const std::optional<std::string> platform = p.platform.empty() ? values.platform : p.platform;
     // The suites of a Java project and the Windows runtime are no compile's.
     if (platform == "J2ME" || platform == "PC" || platform == "PPC") return;
-    // A name that cannot be the class's never had a suite built.
-    if (!guard::isFileName(name) || !JavaFileWrite::usableClassName(name)) return;
-    ::unlink((p.path + name + ".tbx").c_str());
-    if (platform != "Applet") guard::removePhoneSuite(p.path, name);
-    // The manifest, scripts and class folders are a phone build's only where the project says it is one.
-    if (platform == "TB") guard::removeBuildWork(p.path);
-    if (platform != "TB") guard::removeAppletOutputs(p.path, name);
+    // The name the project has, and the one its file was saved under, which an earlier build had before
+    // the name was changed; a name that cannot be the class's never had a suite built.
+    const std::string file = openedFile_.substr(openedFile_.rfind('/') + 1);
+    std::vector<std::string> names;
+    for (const std::string& name :
+         {p.name.empty() ? values.name.value_or("") : p.name, file.substr(0, file.size() - 4)}) {
+        if (guard::isFileName(name) && JavaFileWrite::usableClassName(name) &&
+            std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    for (const std::string& name : names) ::unlink((p.path + name + ".tbx").c_str());
+    guard::removeEarlierBuild(p.path, names);
 }
 
 }  // namespace
