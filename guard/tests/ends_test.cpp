@@ -245,7 +245,7 @@ TEST_F(Interrupted, TheGamePlaysOnOnceItsSuiteIsWhole) {
 // Compile-Linux as the test reads the line (the signal lands some time after it), and to Build-Linux alone
 // held right after the line (its output a pipe that is full there). Before the commit point the run ends
 // by the signal and leaves no suite; from it on the suite stays, no line speaks of a stop or a failure, and
-// the run ends with status 0.
+// the run ends with status 0. Either way what the run printed says which.
 TEST_F(Interrupted, ProgramCompiledIsFinal) {
     const Lines failures = {"Build stopped by signal ", "Error: Build-Linux ended by signal ",
                             "Compilation stopped by signal ", "Internal Error"};
@@ -315,10 +315,11 @@ TEST_F(Interrupted, ProgramCompiledIsFinal) {
                     }
                     output = splitLines(text);
                     const bool success = printed(compiled);
-                    // Build-Linux held after the separator before "Program compiled" has passed the point.
-                    if (line >= (alone ? commit - 1 : commit)) {
+                    // Build-Linux held after "Writing JAD File" has its check of the stop to come; held
+                    // after the separator that follows, it checks while the signal comes.
+                    if (line >= commit) {
                         EXPECT_TRUE(success) << what << "\n" << joined();
-                    } else if (alone) {
+                    } else if (alone && line < commit - 1) {
                         EXPECT_FALSE(success) << what << "\n" << joined();
                     }
                     if (success) {
