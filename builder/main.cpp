@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
         build::HostedRunner runner(processes, settings.installDir + "/jdk/bin/tool-host");
         build::Build program(console, runner, settings);
         const int status = program.main(std::vector<std::string>(argv + 1, argv + argc));
-        if (const int signal = guard::stopSignal()) guard::endBySignal(signal);
+        // A stop after the commit point ends a build that has succeeded: status 0, not the signal.
+        if (const int signal = guard::stopSignal(); signal != 0 && !program.committed())
+            guard::endBySignal(signal);
         return status;
     } catch (const std::exception& e) {
         std::cout << "Internal Error" << std::endl << e.what() << std::endl;

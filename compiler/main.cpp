@@ -44,6 +44,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // The run reports every failure itself and gives its status.
     const int status = compiler::runCompiler(args, std::cout, options);
-    if (const int signal = guard::stopSignal()) guard::endBySignal(signal);
+    if (const int signal = guard::stopSignal(); signal != 0 && status != 0) guard::endBySignal(signal);
     return status;
 }

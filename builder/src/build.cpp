@@ -24,12 +24,6 @@
 namespace build {
 namespace {
 
-// A phone project whose name is a plain file name, so that its suite lies in the project folder.
-bool namesASuiteOfItsFolder(const Project& project) {
-    const std::optional<std::string>& name = project.name;
-    return project.platform == "J2ME" && name && guard::isFileName(*name);
-}
-
 // A Java platform, whose tools run in the project folder.
 bool runsJavaTools(const Project& project) {
     return project.platform == "J2ME" || project.platform == "Applet";
@@ -71,11 +65,15 @@ int Build::main(const std::vector<std::string>& args) {
         console_.line(res("Error_Unknown_error"));
     }
     runner_.finish();
-    if (guard::stopRequested()) {
+    if (guard::stopRequested() && !committed_) {
         if (startedByCompile_ && guard::callerGone() && !folderLeft_) removeStarterOutputs();
         if (const int signal = guard::stopSignal())
             console_.line(std::string(kStoppedBySignal) + guard::describeSignal(signal));
         status = kFailure;
+    } else if (startedByCompile_ && guard::callerGone() && !folderLeft_) {
+        // The suite is whole and stays; the Java of the compile that has gone goes as that compile's would.
+        removeStarterSources();
+        lock_.adopt();
     }
     lock_.release();
     return status;
@@ -109,13 +107,9 @@ int Build::run(const std::vector<std::string>& args) {
 
     const std::string descriptor = (project_.inFolder ? "" : folder) + base.substr(folder.size()) + ".tbx";
     auto read = project_.read(descriptor, settings_.installDir);
-    auto removeEarlierSuite = [&] {
-        // No tool ran: the suite of an earlier build would pass for this one.
-        if (namesASuiteOfItsFolder(project_)) guard::removePhoneSuite(project_.path, *project_.name);
-    };
     if (read.status == Project::ReadStatus::Refused) {
         console_.line(read.message);
-        removeEarlierSuite();
+        removeEarlierBuild();
         return kFailure;
     }
     if (read.status == Project::ReadStatus::Failed) {
@@ -132,7 +126,7 @@ int Build::run(const std::vector<std::string>& args) {
     if (runsJavaTools(project_) && project_.inFolder) {
         if (auto fault = guard::toolFolderFault(project_.shownPath)) {
             console_.line(*fault);
-            removeEarlierSuite();
+            removeEarlierBuild();
             return kFailure;
         }
     }
@@ -158,7 +152,15 @@ int Build::dispatch() {
     if (platform == "Applet") return buildApplet();
     if (platform == "PC") return buildPC();
     console_.line(res("Build_Error_Unknown") + platform.value_or(""));
+    removeEarlierBuild();
     return kFailure;
+}
+
+void Build::removeEarlierBuild() {
+    // The runtime copy of a Windows project is no suite a phone or a browser would take for this build's.
+    if (project_.platform == "PC" || project_.platform == "PPC") return;
+    if (!project_.name || !guard::isFileName(*project_.name)) return;
+    guard::removeEarlierBuild(project_.path, {*project_.name});
 }
 
 void Build::cleanUp(bool descriptor) {
@@ -183,6 +185,14 @@ bool Build::finishWatch() {
     if (!watchdog_) return true;
     watchdog_->setDone();
     return !watchdog_->expired();
+}
+
+bool Build::commit() {
+    if (!finishWatch() || stopping()) return false;
+    committed_ = true;
+    // The phone road says so; the applet's has no line of its own.
+    if (project_.platform != "Applet") console_.line(res("Program_compiled"));
+    return true;
 }
 
 bool Build::stopping() {
@@ -271,6 +281,7 @@ void Build::removeAppletWork() {
     guard::removeEmptyClassFolder(path);
     guard::removeLinkAt(path + "Game");
     guard::removePartials(path);
+    removeEarlierBuild();
 }
 
 RunResult Build::runRelayed(const std::vector<std::string>& argv, const LineSink& observe) {
@@ -319,9 +330,8 @@ int Build::buildPC() {
     console_.line(res("Copying_Support_Files"));
     step(res("Copying_Support_Files"));
     if (!FileCopyManager::copyFiles(console_, project_)) return kFailure;
-    if (!finishWatch() || stopping()) return kFailure;
     console_.line(kSeparatorLine);
-    console_.line(res("Program_compiled"));
+    if (!commit()) return kFailure;
     if (project_.run != 1) return kSuccess;
 
     console_.line(kSeparatorLine);
@@ -331,7 +341,7 @@ int Build::buildPC() {
     if (program.find('/') == std::string::npos) program = "./" + program;
     RunResult result = runRelayed({program});
     console_.line(res("Executing_Finished"));
-    return result.ok() ? kSuccess : kFailure;
+    return result.ok() || guard::stopRequested() ? kSuccess : kFailure;
 }
 
 int Build::buildApplet() {
@@ -381,7 +391,7 @@ int Build::buildApplet() {
         writeFailure(project_.shown(*failure));
         return failed();
     }
-    if (!finishWatch() || stopping()) return failed();
+    if (!commit()) return failed();
     return kSuccess;
 }
 
@@ -420,8 +430,7 @@ int Build::buildJ2ME() {
         // Nothing the rows started writes while the build's work goes.
         runner_.finish();
         cleanUp(false);
-        guard::removeBuildWork(path);
-        guard::removePhoneSuite(path, name);
+        removeEarlierBuild();
         guard::removePartials(path);
         return kFailure;
     };
@@ -509,10 +518,9 @@ int Build::buildJ2ME() {
     }
     step(res("Writing_JAD_File"));
     if (!JAD::write(console_, path, name, jarInfo.st_size)) return failed();
-    // Timed out or stopped while the JAD was written: no suite.
-    if (!finishWatch() || stopping()) return failed();
     console_.line(kSeparatorLine);
-    console_.line(res("Program_compiled"));
+    // Timed out or stopped up to here: no suite.
+    if (!commit()) return failed();
 
     if (project_.run != 1) return kSuccess;
     // The suite is whole and stays, whatever ends the game. The folder goes to the next run before the
@@ -525,7 +533,8 @@ int Build::buildJ2ME() {
     console_.line(res("Executing_Emulator"));
     RunResult emulator = runRelayed(emulatorCommand(project_, path));
     console_.line(res("Executing_Finished"));
-    return emulator.ok() ? kSuccess : kFailure;
+    // A stop that ended the game ends a build that has succeeded.
+    return emulator.ok() || guard::stopRequested() ? kSuccess : kFailure;
 }
 
 }  // namespace build

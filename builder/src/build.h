@@ -53,6 +53,11 @@ public:
     int buildPC();
     int buildApplet();
 
+    // Whether the road has reached its commit point: its result is whole and "Program compiled" printed
+    // (the applet's: its class and page are there). From then on the build has succeeded: nothing removes
+    // the result, and a stop that comes ends what still runs (a game) without a word and with status 0.
+    bool committed() const { return committed_; }
+
 private:
     int run(const std::vector<std::string>& args);
     int dispatch();
@@ -73,6 +78,9 @@ private:
     bool finishWatch();
     // The watchdog has fired, a stop signal has come, or the caller has gone.
     bool stopping();
+    // The commit point of every road, once its result is whole: false (the result not taken) when the
+    // watchdog has fired or a stop has come, else the build has succeeded, whatever comes after.
+    bool commit();
     // When the Compile-Linux that started this build has gone: the Java it generated and its descriptor.
     void removeStarterOutputs();
     // The Java sources the Compile-Linux that started this build generated (unless they are kept).
@@ -90,6 +98,9 @@ private:
     // Removes what the road made of the applet's package folder Game/: the program's classes, those of its
     // record types and includes, and the folder itself once empty.
     void removeAppletWork();
+    // A road that fails or is refused leaves nothing of an earlier phone or applet build of the project
+    // (guard::removeEarlierBuild); the descriptor is the build's input and stays.
+    void removeEarlierBuild();
 
     Console& console_;
     CommandRunner& runner_;
@@ -99,6 +110,7 @@ private:
     bool startedByCompile_ = false;  // runs under the lock of the Compile-Linux that started it
     // The game plays: the folder is the next run's, nothing in it is this build's any more.
     bool folderLeft_ = false;
+    bool committed_ = false;
     Watchdog* watchdog_ = nullptr;
     std::mutex stepMutex_;
     std::string step_;

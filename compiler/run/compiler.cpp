@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -113,6 +114,7 @@ private:
     bool inFolder_ = false;
     bool wroteTokens_ = false;
     bool buildStarted_ = false;
+    bool built_ = false;  // its Build has succeeded: the suite is whole
 };
 
 Failure CompileRun::attempt(const std::function<void()>& step) {
@@ -143,7 +145,8 @@ int CompileRun::run() {
     if (status != 0 && inFolder_ && !buildStarted_ && ctx_.project.inFolder && guard::workingFolderDeleted())
         ctx_.console.line(guard::folderDeletedLine(ctx_.project.shownPath));
     if (status != 0 && inFolder_) removeEarlierSuite();
-    if (const int signal = guard::stopSignal())
+    // Once its Build has succeeded the run has too: a stop that came since changes nothing.
+    if (const int signal = guard::stopSignal(); signal != 0 && status != 0)
         ctx_.console.line(res("Compilation_stopped") + guard::describeSignal(signal));
     lock_.release();
     return status;
@@ -178,8 +181,10 @@ int CompileRun::handOver() {
         {command, project.shown(base)}, [&](const std::string& line) { report.line(line); }, lock_.fd());
     report.finish();
     if (result.signal != 0) console.line(res("Error_Build_signal") + guard::describeSignal(result.signal));
-    const bool built =
-        result.started && result.status == 0 && !outputLost(console) && !guard::stopRequested();
+    // Build ends with status 0 only past its commit point ("Program compiled"): its suite is whole, and a
+    // stop or a caller gone since ends a run that has succeeded.
+    const bool built = result.started && result.status == 0;
+    built_ = built;
     // A Build that left the folder to the next run (its suite whole, its game playing) took this run's
     // work with it: nothing here is this run's to touch any more.
     if (!lock_.holdsFolder() && lock_.fd() >= 0) {
@@ -204,7 +209,7 @@ void CompileRun::cleanUp(bool failed) {
     const Project& p = ctx_.project;
     // A stopped run keeps none of its Java, asked to or not: the editor's Convert opens it only after a
     // whole run.
-    if (!options_.keepJava || guard::stopRequested()) {
+    if (!options_.keepJava || (guard::stopRequested() && !built_)) {
         // Only what carries the compiler's mark: a Java file of the user's is never deleted.
         std::vector<std::string> sources{p.path + p.name + ".java"};
         // Whatever the includes are named: a converted project's own classes no longer carry the mark.
@@ -229,21 +234,21 @@ void CompileRun::removeEarlierSuite() {
     // names it, or is named after it.
     if (!fileExists(openedFile_)) return;
     const kit::ProjectFile values = kit::readProjectFile(kit::readLines(openedFile_).value_or(kit::Lines{}));
-    std::string name = p.name;
-    if (name.empty()) {
-        const std::string file = openedFile_.substr(p.path.size());
-        name = values.name.value_or(file.substr(0, file.size() - 4));
-    }
     const std::optional<std::string> platform = p.platform.empty() ? values.platform : p.platform;
     // The suites of a Java project and the Windows runtime are no compile's.
     if (platform == "J2ME" || platform == "PC" || platform == "PPC") return;
-    // A name that cannot be the class's never had a suite built.
-    if (!guard::isFileName(name) || !JavaFileWrite::usableClassName(name)) return;
-    ::unlink((p.path + name + ".tbx").c_str());
-    if (platform != "Applet") guard::removePhoneSuite(p.path, name);
-    // The manifest, scripts and class folders are a phone build's only where the project says it is one.
-    if (platform == "TB") guard::removeBuildWork(p.path);
-    if (platform != "TB") guard::removeAppletOutputs(p.path, name);
+    // The name the project has, and the one its file was saved under, which an earlier build had before
+    // the name was changed; a name that cannot be the class's never had a suite built.
+    const std::string file = openedFile_.substr(openedFile_.rfind('/') + 1);
+    std::vector<std::string> names;
+    for (const std::string& name :
+         {p.name.empty() ? values.name.value_or("") : p.name, file.substr(0, file.size() - 4)}) {
+        if (guard::isFileName(name) && JavaFileWrite::usableClassName(name) &&
+            std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    for (const std::string& name : names) ::unlink((p.path + name + ".tbx").c_str());
+    guard::removeEarlierBuild(p.path, names);
 }
 
 }  // namespace

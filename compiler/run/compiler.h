@@ -30,8 +30,9 @@ struct CompilerOptions {
 
 // One compiler run over `args` (the arguments after the program name). Returns the exit status; every
 // failure, a refusal of the user's program, an internal failure or any other exception, is reported on
-// `out` and gives 1, so nothing escapes. A run that a stop signal ended says so last; its caller then ends
-// the process by that signal.
+// `out` and gives 1, so nothing escapes. A run that a stop signal ended says so last and gives 1; its caller
+// then ends the process by that signal. A stop that comes once Build has succeeded ("Program compiled", the
+// commit point) ends nothing: the run gives 0.
 int runCompiler(const std::vector<std::string>& args, std::ostream& out, const CompilerOptions& options);
 
 // The statement loop: drops comments, tokenizes each statement, has it translated and writes the result.

@@ -132,4 +132,12 @@ void removeBuildWork(const std::string& folder) {
     }
 }
 
+void removeEarlierBuild(const std::string& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        removePhoneSuite(folder, name);
+        removeAppletOutputs(folder, name);
+    }
+    removeBuildWork(folder);
+}
+
 }  // namespace guard

@@ -177,8 +177,9 @@ TEST_F(Interrupted, OneProgramEndedAlone) {
 
 // Once "Program compiled" is printed the suite stays, whatever ends the game. The emulator the toolkit holds
 // plays it in the project folder after the folder is left to the next run: a compile started meanwhile
-// does not wait, and a stop during the game (Ctrl-C, the editor's SIGTERM, a closed terminal) takes
-// nothing with it. For a game of the language and for a Java project built by Build-Linux alone.
+// does not wait, and a stop during the game (Ctrl-C, the editor's SIGTERM, a closed terminal) ends the
+// game and takes nothing with it. For a game of the language and for a Java project built by Build-Linux
+// alone.
 TEST_F(Interrupted, TheGamePlaysOnOnceItsSuiteIsWhole) {
     const std::string javaProject = "package Game;\npublic class Game {}\n";
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
@@ -218,8 +219,11 @@ TEST_F(Interrupted, TheGamePlaysOnOnceItsSuiteIsWhole) {
             EXPECT_EQ(alone ? build() : compile(), 0) << what << "\n" << joined();
             EXPECT_FALSE(printed(kWaitingLine)) << what;
 
+            // The build has succeeded: the stop ends the game, and the run with status 0 and no word of it.
             ::kill(-game.pid(), signal);
-            EXPECT_EQ(game.result(), -signal) << what;
+            EXPECT_EQ(game.result(), 0) << what;
+            EXPECT_EQ(game.output().back(), "Execution Finished") << what << "\n"
+                                                                  << readFile(outputFile("game"));
             expectNoToolRunning(what);
             Lines left = {"Game.jad", "Game.jar", "Game.tbp", "Game.tbx", "GameX.bss", "RunGame.bat"};
             if (alone) left = {"Game.jad", "Game.jar", "Game.java", "Game.tbx", "RunGame.bat"};
@@ -231,6 +235,112 @@ TEST_F(Interrupted, TheGamePlaysOnOnceItsSuiteIsWhole) {
             std::sort(left.begin(), left.end());
             EXPECT_EQ(found, left) << what;
             TearDown();
+        }
+    }
+}
+
+// "Program compiled" is the commit point of both programs: it comes once the jar and the JAD are in place,
+// and nothing after it takes the suite back. A stop (Ctrl-C, SIGTERM, a closed terminal) at each line Build
+// prints from "Writing JAD File" on, in a whole build with and without its game: to the group of
+// Compile-Linux as the test reads the line (the signal lands some time after it), and to Build-Linux alone
+// held right after the line (its output a pipe that is full there). Before the commit point the run ends
+// by the signal and leaves no suite; from it on the suite stays, no line speaks of a stop or a failure, and
+// the run ends with status 0. Either way what the run printed says which.
+TEST_F(Interrupted, ProgramCompiledIsFinal) {
+    const Lines failures = {"Build stopped by signal ", "Error: Build-Linux ended by signal ",
+                            "Compilation stopped by signal ", "Internal Error"};
+    const std::string compiled = "Program compiled";
+    for (const bool alone : {false, true}) {
+        for (const std::string run : {"0", "1"}) {
+            const std::string road =
+                std::string(alone ? "Build-Linux alone" : "Compile-Linux") + ", Run=" + run;
+            auto layOut = [&] {
+                SetUp();
+                earlierPhoneSuite();
+                tool("wtk/bin/emulator", "echo playing");
+                if (alone) {
+                    writeFile(project / "Game.java", "package Game;\npublic class Game {}\n");
+                    writeFile(project / "Game.tbx",
+                              "Main=Game.java\nRun=" + run + "\nName=Game\nPlatform=J2ME\n");
+                } else {
+                    writeFile(project / "Game.tbp",
+                              "Main=Game\nRun=" + run + "\nName=Game\nPlatform=TB\nInc=true\n");
+                    writeFile(project / "GameX.bss", "PRINT \"a\"\n");
+                }
+            };
+            const Lines argv =
+                alone ? Lines{(kit / "Build-Linux").string(), (project / "Game").string()} : compileArgv();
+            const Lines stopped = alone ? Lines{"Game.java", "Game.tbx"} : kProjectOnly;
+
+            // The lines and files of a whole build.
+            layOut();
+            Started whole(argv, outputFile("whole"));
+            ASSERT_EQ(whole.result(), 0) << road << "\n" << readFile(outputFile("whole"));
+            const Lines lines = whole.output();
+            const Lines built = tree(project);
+            TearDown();
+            const auto jad = std::find(lines.begin(), lines.end(), "Writing JAD File");
+            const auto commit = std::find(lines.begin(), lines.end(), compiled);
+            ASSERT_TRUE(jad < commit && commit != lines.end()) << road;
+
+            for (auto line = jad; line != lines.end(); ++line) {
+                const size_t at = static_cast<size_t>(line - lines.begin());
+                for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+                    const std::string what = road + ", " + ::strsignal(signal) + " at line " +
+                                             std::to_string(at + 1) + " \"" + *line + "\"";
+                    layOut();
+                    std::string text;
+                    int status = 0;
+                    if (alone) {
+                        size_t upTo = 0;
+                        for (auto before = lines.begin(); before <= line; ++before)
+                            upTo += before->size() + 1;
+                        Started held(argv, outputFile("held"), {}, true, {}, upTo);
+                        ASSERT_TRUE(waitUntil([&] { return held.pipeFull(); })) << what;
+                        ::kill(-held.pid(), signal);
+                        for (std::string bytes; !(bytes = held.read()).empty();) text += bytes;
+                        status = held.result();
+                    } else {
+                        Started read(argv, outputFile("read"), {}, true);
+                        bool sent = false;
+                        for (std::string bytes; !(bytes = read.read()).empty();) {
+                            text += bytes;
+                            if (!sent &&
+                                static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) > at) {
+                                ::kill(-read.pid(), signal);
+                                sent = true;
+                            }
+                        }
+                        status = read.result();
+                    }
+                    output = splitLines(text);
+                    const bool success = printed(compiled);
+                    // Build-Linux held after "Writing JAD File" has its check of the stop to come; held
+                    // after the separator that follows, it checks while the signal comes.
+                    if (line >= commit) {
+                        EXPECT_TRUE(success) << what << "\n" << joined();
+                    } else if (alone && line < commit - 1) {
+                        EXPECT_FALSE(success) << what << "\n" << joined();
+                    }
+                    if (success) {
+                        EXPECT_EQ(status, 0) << what;
+                        for (const auto& printedLine : output)
+                            for (const auto& failure : failures)
+                                EXPECT_FALSE(printedLine.starts_with(failure)) << what << "\n" << joined();
+                        EXPECT_EQ(tree(project), built) << what;
+                    } else {
+                        EXPECT_EQ(status, -signal) << what << "\n" << joined();
+                        EXPECT_TRUE(printed(signalLine("Build stopped by signal ", signal))) << what;
+                        if (!alone) {
+                            EXPECT_TRUE(printed(signalLine("Compilation stopped by signal ", signal)))
+                                << what;
+                        }
+                        EXPECT_EQ(tree(project), stopped) << what;
+                    }
+                    expectNoToolRunning(what);
+                    TearDown();
+                }
+            }
         }
     }
 }

@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -71,15 +74,25 @@ inline bool enterFolder(const fs::path& folder) {
 }
 
 // A program started in a process group of its own, its output (both streams) in a file, or in a pipe
-// whose reading end the test holds (`throughPipe`) and may close; in the working folder `workDir` when
-// one is given.
+// whose reading end the test holds (`throughPipe`), reads and may close; in the working folder `workDir`
+// when one is given. A pipe may hold `bytesFree` bytes before its writer waits (the rest of a pipe of the
+// smallest size that takes them is filled before the program starts): the program then waits in the write
+// that follows them until the test reads.
 class Started {
 public:
     Started(const Lines& argv, const fs::path& outputFile, const Lines& environment = {},
-            bool throughPipe = false, const fs::path& workDir = {})
+            bool throughPipe = false, const fs::path& workDir = {}, std::optional<size_t> bytesFree = {})
         : output_(outputFile) {
         int fds[2] = {-1, -1};
         if (throughPipe && ::pipe(fds) != 0) ADD_FAILURE() << "no pipe";
+        if (throughPipe && bytesFree) {
+            ::fcntl(fds[1], F_SETPIPE_SZ, static_cast<int>(*bytesFree) + 1);
+            capacity_ = static_cast<size_t>(::fcntl(fds[1], F_GETPIPE_SZ));
+            filler_ = capacity_ - std::min(capacity_, *bytesFree);
+            const std::string filler(filler_, '.');
+            if (::write(fds[1], filler.data(), filler.size()) != static_cast<ssize_t>(filler.size()))
+                ADD_FAILURE() << "pipe not filled";
+        }
         pid_ = ::fork();
         if (pid_ == 0) {
             ::setpgid(0, 0);
@@ -116,6 +129,22 @@ public:
     }
 
     pid_t pid() const { return pid_; }
+    // What the program has written into the pipe since the last read, the filler left out; waits for some,
+    // "" at its end.
+    std::string read() {
+        char buffer[4096];
+        const ssize_t n = reader_ < 0 ? 0 : ::read(reader_, buffer, sizeof buffer);
+        std::string bytes(buffer, n > 0 ? static_cast<size_t>(n) : 0);
+        const size_t skipped = std::min(filler_, bytes.size());
+        filler_ -= skipped;
+        return bytes.substr(skipped);
+    }
+    // Whether the pipe is full: a program given `bytesFree` has written them.
+    bool pipeFull() const {
+        int held = 0;
+        return reader_ >= 0 && ::ioctl(reader_, FIONREAD, &held) == 0 &&
+               static_cast<size_t>(held) >= capacity_;
+    }
     Lines output() const { return splitLines(readFile(output_)); }
     bool printed(const std::string& line) const {
         Lines lines = output();
@@ -144,6 +173,8 @@ public:
 private:
     fs::path output_;
     int reader_ = -1;
+    size_t capacity_ = 0;  // of the pipe
+    size_t filler_ = 0;    // bytes of the filler still in the pipe
     pid_t pid_ = -1;
     int status_ = 0;
     bool ended_ = false;

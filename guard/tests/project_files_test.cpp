@@ -134,17 +134,18 @@ TEST_F(ProjectFiles, RecordTypeSourcesAreNeverJavaIncludes) {
 }
 
 // A platform value the compiler takes the byte-token road for: Build names the value, nothing of the
-// user's goes, and nothing the run generated stays.
+// user's goes, and nothing the run generated stays, nor the manifest of a phone build (a failure takes the
+// phone build's work whatever the platform).
 TEST_F(ProjectFiles, UnknownPlatformReachesBuildAndLeavesNothing) {
     for (const std::string platform : {"tb", "XYZ", "applet", "", " T B ", "TB "}) {
         SetUp();
         writeProject("PRINT \"a\"\n", platform);
         writeFile(project / "Game.java", kUsersJava);
-        writeFile(project / "MANIFEST.MF", "the user's\n");
+        writeFile(project / "MANIFEST.MF", "Manifest-Version: 1.0\n");
         EXPECT_EQ(compile(), 1) << "[" << platform << "]";
         EXPECT_EQ(output.back(), "Build Error: Unknown platform" + platform) << joined();
         EXPECT_EQ(readFile(project / "Game.java"), kUsersJava);
-        EXPECT_EQ(tree(project), (Lines{"Game.java", "Game.tbp", "GameX.bss", "MANIFEST.MF"})) << platform;
+        EXPECT_EQ(tree(project), (Lines{"Game.java", "Game.tbp", "GameX.bss"})) << platform;
         TearDown();
     }
 }
@@ -290,45 +291,121 @@ TEST_F(ProjectFiles, OutputsReplaceLinksAndNeverWriteThroughThem) {
     }
 }
 
-// Refusals and failures keep no suite of an earlier build: a project file the compiler cannot take, a
-// program it refuses, a failing tool; on the phone road and the applet's alike. A project file that names
-// no platform takes the suites of both.
+// Every road that fails or is refused leaves the folder as a refused program does: nothing a good build
+// left stays to pass for this run's (the suite and descriptor, the applet's class and page, RunGame.bat
+// and the class folders), on the phone road and the applet's alike, whatever the project now says its
+// name or platform is. The files are those two good builds of the project left, one for each road; each
+// road is checked against each of them. A Java project's and a Windows project's suites are no compile's:
+// the compile refused for that platform leaves them.
 TEST_F(ProjectFiles, RefusalLeavesNoEarlierSuite) {
+    const std::string project = "Main=Game\nRun=0\nName=Game\nPlatform=TB\nInc=true\n";
+    auto projectFile = [&](const std::string& from, const std::string& to) {
+        std::string text = project;
+        text.replace(text.find(from), from.size(), to);
+        writeFile(this->project / "Game.tbp", text);
+    };
     struct Row {
         std::string what;
-        std::string projectFile;  // "" for the one writeProject writes
-        std::string platform;     // the earlier build's: "TB", "Applet", or "" for both
-        std::string source;
-        bool javacFails = false;
+        std::function<void()> change;  // turns the project the good builds made into this road's
+        bool alone = false;            // Build-Linux run on the descriptor
+        bool keeps = false;            // the earlier builds stay
     };
     const Row rows[] = {
-        {"no Run", "Main=Game\nName=Game\nPlatform=TB\n", "TB", "PRINT \"a\"\n"},
-        {"Run=yes", "Main=Game\nRun=yes\nName=Game\nPlatform=TB\n", "TB", "PRINT \"a\"\n"},
-        {"no Platform", "Main=Game\nRun=0\nName=Game\n", "", "PRINT \"a\"\n"},
-        {"an empty project file", "\n", "", "PRINT \"a\"\n"},
-        {"a refused phone program", "", "TB", "PRINT \"a\"\nBREAK\n"},
-        {"a refused applet program", "", "Applet", "PRINT \"a\"\nBREAK\n"},
-        {"a failing phone compile", "", "TB", "PRINT \"a\"\n", true},
-        {"a failing applet compile", "", "Applet", "PRINT \"a\"\n", true},
+        {"a refused phone program", [&] { writeFile(this->project / "GameX.bss", "PRINT \"a\"\nBREAK\n"); }},
+        {"a refused applet program",
+         [&] {
+             projectFile("Platform=TB", "Platform=Applet");
+             writeFile(this->project / "GameX.bss", "PRINT \"a\"\nBREAK\n");
+         }},
+        {"a block left open", [&] { writeFile(this->project / "GameX.bss", "FOR I = 1 TO 2\n"); }},
+        {"a failing phone compile",
+         [&] { tool("jdk/bin/javac", "echo 'error: cannot find symbol' >&2\nexit 1"); }},
+        {"a failing applet compile",
+         [&] {
+             projectFile("Platform=TB", "Platform=Applet");
+             tool("jdk/bin/javac", "echo 'error: cannot find symbol' >&2\nexit 1");
+         }},
+        {"a failing preverify", [&] { tool("wtk/bin/preverify", "exit 1"); }},
+        {"an unknown platform", [&] { projectFile("Platform=TB", "Platform=Phone"); }},
+        {"a platform in lower case", [&] { projectFile("Platform=TB", "Platform=tb"); }},
+        {"no Platform", [&] { projectFile("Platform=TB\n", ""); }},
+        {"an empty project file", [&] { writeFile(this->project / "Game.tbp", ""); }},
+        {"no Run", [&] { projectFile("Run=0\n", ""); }},
+        {"Run=yes", [&] { projectFile("Run=0", "Run=yes"); }},
+        {"a missing include", [&] { projectFile("Inc=true\n", "Inc=true\nInclude=NONE\n"); }},
+        {"a name with a blank",
+         [&] {
+             projectFile("Name=Game", "Name=Sky Two");
+             writeFile(this->project / "Sky TwoX.bss", "PRINT \"a\"\n");
+         }},
+        {"a Java keyword for a name",
+         [&] {
+             projectFile("Name=Game", "Name=class");
+             writeFile(this->project / "classX.bss", "PRINT \"a\"\n");
+         }},
+        {"a name with a leading digit",
+         [&] {
+             projectFile("Name=Game", "Name=1Sky");
+             writeFile(this->project / "1SkyX.bss", "PRINT \"a\"\n");
+         }},
+        {"a new name without its source", [&] { projectFile("Name=Game", "Name=Other"); }},
+        {"Build-Linux on an unknown platform",
+         [&] { writeFile(this->project / "Game.tbx", "Main=Game.java\nRun=0\nName=Game\nPlatform=Phone\n"); },
+         true},
+        {"Build-Linux on a Java project that fails",
+         [&] {
+             writeFile(this->project / "Game.tbx", "Main=Game.java\nRun=0\nName=Game\nPlatform=J2ME\n");
+             writeFile(this->project / "Game.java", kUsersJava);
+             tool("jdk/bin/javac", "exit 1");
+         },
+         true},
+        {"a Java project", [&] { projectFile("Platform=TB", "Platform=J2ME"); }, false, true},
+        {"a Windows project", [&] { projectFile("Platform=TB", "Platform=PC"); }, false, true},
     };
+
+    // What a good build of each road leaves.
+    const fs::path good = logs.string() + "-good";
+    fs::remove_all(good);
+    writeFile(this->project / "Game.tbp", project);
+    writeFile(this->project / "GameX.bss", "PRINT \"a\"\n");
+    const Lines sources = tree(this->project);
+    ASSERT_EQ(compile(), 0) << joined();
+    projectFile("Platform=TB", "Platform=Applet");
+    ASSERT_EQ(compile(), 0) << joined();
+    writeFile(this->project / "Game.tbp", project);
+    const Lines after = tree(this->project);
+    Lines built;
+    std::set_difference(after.begin(), after.end(), sources.begin(), sources.end(),
+                        std::back_inserter(built));
+    for (const char* file : {"Game.jar", "Game.jad", "Game.tbx", "RunGame.bat", "classes/Game/Game.class",
+                             "tmpclasses/Game/Game.class", "Game.html", "Game/Game.class"})
+        ASSERT_NE(std::find(built.begin(), built.end(), file), built.end()) << file;
+    fs::copy(this->project, good, fs::copy_options::recursive);
+
     for (const Row& row : rows) {
         SetUp();
-        writeProject(row.source, row.platform.empty() ? "TB" : row.platform);
-        if (!row.projectFile.empty()) writeFile(project / "Game.tbp", row.projectFile);
-        if (row.javacFails) tool("jdk/bin/javac", "echo 'error: cannot find symbol' >&2\nexit 1");
-        if (row.platform != "Applet") earlierPhoneSuite();
-        if (row.platform != "TB") earlierApplet();
-        EXPECT_EQ(compile(), 1) << row.what;
-        Lines left = {"Game.tbp", "GameX.bss"};
-        // A phone build's work goes with the suite only where the project says it is a phone project.
-        if (row.platform.empty()) {
-            left.insert(left.end(), {"RunGame.bat", "classes", "classes/Game", "classes/Game/Game.class",
-                                     "tmpclasses", "tmpclasses/Game", "tmpclasses/Game/Game.class"});
+        fs::remove_all(this->project);
+        fs::copy(good, this->project, fs::copy_options::recursive);
+        row.change();
+        const Lines before = tree(this->project);
+        EXPECT_EQ(row.alone ? build() : compile(), 1) << row.what << "\n" << joined();
+        for (const std::string& file : built) {
+            // Build-Linux never removes its descriptor, the editor's.
+            if (row.keeps || (row.alone && file == "Game.tbx")) {
+                EXPECT_TRUE(fs::exists(this->project / file)) << row.what << ": " << file;
+            } else {
+                EXPECT_FALSE(fs::exists(this->project / file)) << row.what << ": " << file;
+            }
         }
-        std::sort(left.begin(), left.end());
-        EXPECT_EQ(tree(project), left) << row.what << "\n" << joined();
+        // What the road brought along stays.
+        for (const std::string& file : before) {
+            if (std::find(built.begin(), built.end(), file) == built.end()) {
+                EXPECT_TRUE(fs::exists(this->project / file)) << row.what << ": " << file;
+            }
+        }
         TearDown();
     }
+    fs::remove_all(good);
 }
 
 // Where the project file, the source, the descriptor or Config.cfg should be, something that is no file (a

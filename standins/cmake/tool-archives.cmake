@@ -1,8 +1,9 @@
 # Makes the class-data archive of each of the kit's Java tools and of the tool host (lib/warm_jvm.h): runs
 # the tool once on a small MIDlet, as Build runs it (the host a javac row and a preverify row), with the
-# JVM told (through JDK_JAVA_OPTIONS, which every java launcher reads) to write the classes it loaded into
-# an archive; puts the archive beside the tool under a name that carries its length; runs the tool once
-# more, now from the archive, and keeps the archive only when that run succeeds as quietly as the first.
+# JVM told (through TZ_TOOL_JAVA_OPTIONS, which the tools hand their java launcher as JDK_JAVA_OPTIONS: a
+# user's JDK_JAVA_OPTIONS never reaches them) to write the classes it loaded into an archive; puts the
+# archive beside the tool under a name that carries its length; runs the tool once more, now from the
+# archive, and keeps the archive only when that run succeeds as quietly as the first.
 # The host's archive is a whole one, the JDK's classes in it (make_static_archive). A tool whose archive
 # cannot be made runs without one: this step never fails the build.
 #   KIT          the kit folder (jdk/bin/javac, jdk/bin/tool-host, wtk/bin/preverify, wtk/lib/*.jar)
@@ -28,7 +29,7 @@ function(make_archive setup tool)
     set(dumped "${STAGE}/${name}.jsa")
     cmake_language(CALL ${setup})
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env "JDK_JAVA_OPTIONS=\"-XX:ArchiveClassesAtExit=${dumped}\"" ${tool} ${ARGN}
+        COMMAND ${CMAKE_COMMAND} -E env "TZ_TOOL_JAVA_OPTIONS=\"-XX:ArchiveClassesAtExit=${dumped}\"" ${tool} ${ARGN}
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     keep_archive(${setup} "${tool}" "${dumped}" "${status}" "${output}" ${ARGN})
 endfunction()
@@ -42,13 +43,13 @@ function(make_static_archive setup tool)
     set(dumped "${STAGE}/${name}.jsa")
     cmake_language(CALL ${setup})
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env "JDK_JAVA_OPTIONS=\"-XX:DumpLoadedClassList=${list}\"" ${tool} ${ARGN}
+        COMMAND ${CMAKE_COMMAND} -E env "TZ_TOOL_JAVA_OPTIONS=\"-XX:DumpLoadedClassList=${list}\"" ${tool} ${ARGN}
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(status EQUAL 0 AND EXISTS "${list}")
         # The JVM dumps the archive and ends before the tool's main.
         execute_process(
             COMMAND ${CMAKE_COMMAND} -E env
-                    "JDK_JAVA_OPTIONS=-Xshare:dump \"-XX:SharedClassListFile=${list}\" \"-XX:SharedArchiveFile=${dumped}\""
+                    "TZ_TOOL_JAVA_OPTIONS=-Xshare:dump \"-XX:SharedClassListFile=${list}\" \"-XX:SharedArchiveFile=${dumped}\""
                     ${tool}
             RESULT_VARIABLE status OUTPUT_VARIABLE dump_output ERROR_VARIABLE dump_output)
         string(APPEND output "${dump_output}")

@@ -1,6 +1,7 @@
 #include "warm_jvm.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,10 +10,18 @@
 #include <fstream>
 #include <iostream>
 
+#include "kit/key_value_lines.h"
 #include "kit/program_folder.h"
+#include "kit/text_lines.h"
 
 #ifndef TZ_TOOL_JVM_OPTIONS
 #error "TZ_TOOL_JVM_OPTIONS: the JVM options of the kit's Java tools, blank-separated"
+#endif
+#if !defined(TZ_TOOL_JAVA) || !defined(TZ_JAVA) || !defined(TZ_ECJ_JAR) || !defined(TZ_PROGUARD_JAR)
+#error "TZ_TOOL_JAVA, TZ_JAVA, TZ_ECJ_JAR, TZ_PROGUARD_JAR: the Java installation the kit was built with"
+#endif
+#if !defined(TZ_JAVA_PACKAGE) || !defined(TZ_ECJ_PACKAGE) || !defined(TZ_PROGUARD_PACKAGE)
+#error "TZ_JAVA_PACKAGE, TZ_ECJ_PACKAGE, TZ_PROGUARD_PACKAGE: the packages that hold them, or \"\""
 #endif
 
 namespace standins {
@@ -75,6 +84,119 @@ int execTool(const std::string& tool, const std::vector<std::string>& argv) {
     ::execv(args[0], args.data());
     std::cerr << tool << ": cannot start " << argv.front() << ": " << std::strerror(errno) << "\n";
     return 127;
+}
+
+void ownJavaEnvironment() {
+    for (const char* variable : {"JAVA_TOOL_OPTIONS", "JDK_JAVA_OPTIONS", "_JAVA_OPTIONS"})
+        ::unsetenv(variable);
+    if (const char* own = std::getenv("TZ_TOOL_JAVA_OPTIONS")) ::setenv("JDK_JAVA_OPTIONS", own, 1);
+}
+
+JavaInstallation javaInstallation() {
+    JavaInstallation installation{TZ_TOOL_JAVA, TZ_JAVA, TZ_ECJ_JAR, TZ_PROGUARD_JAR};
+    const std::string folder = kit::programFolder();
+    if (folder.empty()) return installation;
+    const std::optional<kit::Lines> lines = kit::readLines(folder + "/java-installation");
+    if (!lines) return installation;
+    for (auto [key, field] :
+         {std::pair{"java", &installation.java}, std::pair{"launcher", &installation.launcher},
+          std::pair{"compiler", &installation.compiler}, std::pair{"proguard", &installation.proguard}}) {
+        if (auto value = kit::valueOf(*lines, key)) *field = *value;
+    }
+    return installation;
+}
+
+namespace {
+
+unsigned little(const unsigned char* bytes, int count) {
+    unsigned value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::string> jarFault(const std::string& jar, const std::string& entry) {
+    const int fd = ::open(jar.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0) ::close(fd);
+        return "is missing";
+    }
+    auto read = [&](off_t at, size_t count) {
+        std::string bytes(count, '\0');
+        const ssize_t n = ::pread(fd, bytes.data(), count, at);
+        bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        return bytes;
+    };
+    const off_t size = info.st_size;
+    std::optional<std::string> fault;
+    if (size == 0) fault = "is empty";
+    // A zip archive ends with the record of its directory (22 bytes and a comment of at most 64 KiB), which
+    // gives where the directory lies; a copy cut short or overwritten has none that fits.
+    std::string directory;
+    if (!fault) {
+        const off_t tailStart = size > 65557 ? size - 65557 : 0;
+        const std::string tail = read(tailStart, static_cast<size_t>(size - tailStart));
+        const size_t end =
+            tail.size() >= 22 ? tail.rfind(std::string("PK\5\6", 4), tail.size() - 22) : std::string::npos;
+        const auto* record =
+            reinterpret_cast<const unsigned char*>(tail.data() + (end == std::string::npos ? 0 : end));
+        const off_t length = end == std::string::npos ? 0 : little(record + 12, 4);
+        const off_t offset = end == std::string::npos ? 0 : little(record + 16, 4);
+        // A directory past 4 GiB or 65535 entries (zip64) is left to the JVM to read.
+        if (end != std::string::npos && (offset == 0xFFFFFFFF || length == 0xFFFFFFFF)) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (end == std::string::npos || offset + length > tailStart + static_cast<off_t>(end))
+            fault = "is damaged";
+        else
+            directory = read(offset, static_cast<size_t>(length));
+        if (!fault &&
+            (directory.size() != static_cast<size_t>(length) || directory.compare(0, 4, "PK\1\2", 4) != 0))
+            fault = "is damaged";
+    }
+    ::close(fd);
+    // The entries' names stand in the directory, each after its record's 46 bytes.
+    if (!fault && directory.find(entry) == std::string::npos) fault = "does not hold " + entry;
+    return fault;
+}
+
+namespace {
+
+std::string damagedLine(const std::string& what, const std::string& file, const std::string& fault,
+                        const std::string& package) {
+    std::string line = "Error: The kit's " + what + " " + file + " " + fault + "; repair it with ";
+    if (!package.empty())
+        return line + "apt-get install --reinstall " + package + " (or scripts/install-deps)";
+    return line + "scripts/install-deps";
+}
+
+}  // namespace
+
+std::optional<std::string> runnableJava(const JavaInstallation& installation) {
+    for (const std::string& java : {installation.java, installation.launcher}) {
+        struct stat info {};
+        if (!java.empty() && ::stat(java.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            ::access(java.c_str(), X_OK) == 0)
+            return java;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> damagedPart(const JavaInstallation& installation, bool compiler, bool proguard) {
+    if (!runnableJava(installation))
+        return damagedLine("Java runtime", installation.java, "is missing", TZ_JAVA_PACKAGE);
+    if (compiler) {
+        if (auto fault = jarFault(installation.compiler, kCompilerMain))
+            return damagedLine("Java compiler", installation.compiler, *fault, TZ_ECJ_PACKAGE);
+    }
+    if (proguard) {
+        if (auto fault = jarFault(installation.proguard, kProguardMain))
+            return damagedLine("preverifier", installation.proguard, *fault, TZ_PROGUARD_PACKAGE);
+    }
+    return std::nullopt;
 }
 
 }  // namespace standins

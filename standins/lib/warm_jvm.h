@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,37 @@ std::vector<std::string> warmJvm(const std::string& java, const std::string& too
 
 // Replaces this process by argv; returns only when that fails, with a message on standard error.
 int execTool(const std::string& tool, const std::vector<std::string>& argv);
+
+// The kit's JVMs run with settings of their own: the variables through which a user's environment reaches
+// every JVM (JAVA_TOOL_OPTIONS and _JAVA_OPTIONS, which the JVM reads, JDK_JAVA_OPTIONS, which the java
+// launcher reads) are taken out of this process's environment. TZ_TOOL_JAVA_OPTIONS, the kit's own, reaches
+// the launcher as JDK_JAVA_OPTIONS: the kit's build makes the tools' class-data archives through it.
+void ownJavaEnvironment();
+
+// The Java installation the kit's tools run on: the files found when the kit was built. A file
+// "java-installation" beside the running program may name others, one "key=path" line each (java,
+// launcher, compiler, proguard); the tests point a copy of the kit at damaged copies so.
+struct JavaInstallation {
+    std::string java;      // the JVM's own java, started directly
+    std::string launcher;  // the distribution's java, when that JVM is gone
+    std::string compiler;  // the Eclipse compiler's jar ("" when the kit was built without it)
+    std::string proguard;  // ProGuard's jar
+};
+JavaInstallation javaInstallation();
+
+// Why a jar of the installation cannot run its tool, or nothing: "is missing", "is empty", "is damaged"
+// (no whole zip archive) or "does not hold <entry>". Reads the archive's directory, not its entries.
+std::optional<std::string> jarFault(const std::string& jar, const std::string& entry);
+inline constexpr const char* kCompilerMain = "org/eclipse/jdt/internal/compiler/batch/Main.class";
+inline constexpr const char* kProguardMain = "proguard/ProGuard.class";
+
+// The java to start: the installation's JVM, else the distribution's launcher; nothing when neither is
+// there to run.
+std::optional<std::string> runnableJava(const JavaInstallation& installation);
+
+// The part of `installation` a tool runs on (the JVM, and the compiler's or ProGuard's jar when asked)
+// that is damaged, in the kit's one line: what it is, its file, what is wrong and how to repair it (the
+// package that holds it, or the kit's installer of its dependencies). Nothing when all is whole.
+std::optional<std::string> damagedPart(const JavaInstallation& installation, bool compiler, bool proguard);
 
 }  // namespace standins

@@ -38,10 +38,11 @@ TEST(ToolChain, ToolsLoadTheirClassesFromTheirArchives) {
     for (const Tool& tool : kTools)
         EXPECT_NE(usableArchive((kKit / tool.folder).string(), tool.name), "") << tool.name;
 
-    // The JVM's class-loading log, asked for through the variable every java launcher reads.
+    // The JVM's class-loading log, asked for through the kit's own variable, which the tools hand their java
+    // launcher (a user's JDK_JAVA_OPTIONS never reaches it).
     TempDir dir;
     std::string log = dir / "classes.log";
-    ASSERT_EQ(setenv("JDK_JAVA_OPTIONS", ("\"-Xlog:class+load=info:file=" + log + "\"").c_str(), 1), 0);
+    ASSERT_EQ(setenv("TZ_TOOL_JAVA_OPTIONS", ("\"-Xlog:class+load=info:file=" + log + "\"").c_str(), 1), 0);
     auto loadedFromArchive = [&](const std::vector<std::string>& argv) {
         fs::remove(log);
         ToolRun result = run(argv);
@@ -60,7 +61,7 @@ TEST(ToolChain, ToolsLoadTheirClassesFromTheirArchives) {
     EXPECT_GT(loadedFromArchive({kPreverify, "-classpath", lib("midpapi20.jar") + ";" + lib("cldcapi10.jar"),
                                  "-d", dir / "classes", dir / "tmpclasses"}),
               100);
-    unsetenv("JDK_JAVA_OPTIONS");
+    unsetenv("TZ_TOOL_JAVA_OPTIONS");
 }
 
 TEST(ToolChain, HugePagesOnlyWhereTheKernelGivesThemOnRequest) {
@@ -164,6 +165,123 @@ TEST(ToolChain, ExampleSuiteIsTheSameWithOrWithoutTheArchives) {
             auto found = cold.entries.find(name);
             ASSERT_NE(found, cold.entries.end()) << row.what << ": " << name;
             EXPECT_TRUE(found->second == bytes) << row.what << ": " << name << " differs";
+        }
+    }
+}
+
+// The kit's Java is its own. The variables through which a user's environment reaches every JVM change
+// nothing the kit's JVMs do (the tool host's and the tools' own, in a kit without the host), while a JDK the
+// user chose in Preferences (Config.cfg's line 1 outside the kit) runs with them as the user set it up. A
+// broken Java installation (the kit's copy pointed at damaged copies of its files: java-installation beside
+// each tool) ends the build with the kit's one line naming what is damaged and how to repair it, then
+// "Internal Error": no stack trace, no launcher's shell text, no suite.
+TEST(ToolChain, TheKitsJavaIsItsOwn) {
+    TempDir dir;
+    const fs::path hosted = dir.folder() / "kit", separate = dir.folder() / "kit of a JVM a row";
+    copyKit(hosted);
+    copyKit(separate);
+    ASSERT_TRUE(fs::remove(separate / "jdk/bin/tool-host"));
+    const fs::path project = dir.folder() / "my games/Game";
+    struct Build {
+        ToolRun run;
+        std::map<std::string, std::string> entries;
+    };
+    auto build = [&](const fs::path& kit, const std::vector<std::string>& environment) {
+        fs::remove_all(project);
+        tz::testing::writeProject(project, "DIM A$ = \"a\"\nPRINT A$\n");
+        Build result;
+        result.run =
+            tz::testing::runProgram({}, {(kit / "Compile-Linux").string(), (project / "Game").string()},
+                                    environment, tz::testing::Errors::Apart);
+        for (const auto& [place, name] : {std::pair{kit.string(), "<kit>"}})
+            for (size_t at; (at = result.run.output.find(place)) != std::string::npos;)
+                result.run.output.replace(at, place.size(), name);
+        if (auto entries = readJar(project / "Game.jar")) result.entries = *entries;
+        return result;
+    };
+    const Build reference = build(hosted, {});
+    ASSERT_EQ(reference.run.status, 0) << reference.run.output << reference.run.errors;
+    ASSERT_FALSE(reference.entries.empty());
+
+    // An option the JVM cannot take, one that starves it, one that floods the output.
+    for (const std::string variable :
+         {"JAVA_TOOL_OPTIONS=-Xmx2m", "JDK_JAVA_OPTIONS=-Xbogus", "_JAVA_OPTIONS=-verbose:class"}) {
+        for (const fs::path& kit : {hosted, separate}) {
+            const std::string what = variable + " with " + kit.filename().string();
+            const Build built = build(kit, {variable});
+            EXPECT_EQ(built.run.status, 0) << what;
+            EXPECT_EQ(built.run.output, reference.run.output) << what;
+            EXPECT_EQ(built.run.errors, "") << what;
+            EXPECT_EQ(built.entries, reference.entries) << what;
+        }
+    }
+
+    // The user's JDK: its javac learns what the user set, and hands the row on to the kit's, as its jar does.
+    const fs::path users = dir.folder() / "user's jdk/bin", seen = dir.folder() / "seen";
+    for (const char* tool : {"javac", "jar"}) {
+        writeFile(users / tool,
+                  std::string("#!/bin/sh\n") +
+                      (tool == std::string("javac")
+                           ? "echo \"$JAVA_TOOL_OPTIONS\" > " + tz::testing::shellQuote(seen.string()) + "\n"
+                           : "") +
+                      "exec " + tz::testing::shellQuote((hosted / "jdk/bin" / tool).string()) + " \"$@\"\n");
+        fs::permissions(users / tool, fs::perms::owner_all);
+    }
+    const std::string config = readFile(hosted / "Config.cfg");
+    writeFile(hosted / "Config.cfg", users.string() + "/\n" + config.substr(config.find('\n') + 1));
+    EXPECT_EQ(build(hosted, {"JAVA_TOOL_OPTIONS=-Dtz.users.own=1"}).run.status, 0);
+    EXPECT_EQ(readFile(seen), "-Dtz.users.own=1\n");
+    writeFile(hosted / "Config.cfg", config);
+
+    // Damaged copies of the installation's files.
+    const fs::path broken = dir.folder() / "broken";
+    const std::string compiler = readFile(TZ_ECJ_JAR), proguard = readFile(TZ_PROGUARD_JAR);
+    writeFile(broken / "empty.jar", "");
+    writeFile(broken / "compiler cut short.jar", compiler.substr(0, compiler.size() / 2));
+    writeFile(broken / "proguard cut short.jar", proguard.substr(0, proguard.size() - 100));
+    writeFile(broken / "another.jar", proguard);
+    fs::create_directories(broken / "jvm/bin");
+    struct Damage {
+        std::string installation;  // the lines of java-installation
+        std::string line;          // the kit's line, up to how to repair it
+    };
+    const std::string jvm = (broken / "jvm/bin/java").string();
+    const Damage damages[] = {
+        {"compiler=" + (broken / "empty.jar").string(),
+         "Error: The kit's Java compiler " + (broken / "empty.jar").string() + " is empty"},
+        {"compiler=" + (broken / "compiler cut short.jar").string(),
+         "Error: The kit's Java compiler " + (broken / "compiler cut short.jar").string() + " is damaged"},
+        {"compiler=" + (broken / "another.jar").string(),
+         "Error: The kit's Java compiler " + (broken / "another.jar").string() +
+             " does not hold org/eclipse/jdt/internal/compiler/batch/Main.class"},
+        {"compiler=" + (broken / "none.jar").string(),
+         "Error: The kit's Java compiler " + (broken / "none.jar").string() + " is missing"},
+        {"proguard=" + (broken / "empty.jar").string(),
+         "Error: The kit's preverifier " + (broken / "empty.jar").string() + " is empty"},
+        {"proguard=" + (broken / "proguard cut short.jar").string(),
+         "Error: The kit's preverifier " + (broken / "proguard cut short.jar").string() + " is damaged"},
+        {"java=" + jvm + "\nlauncher=" + jvm, "Error: The kit's Java runtime " + jvm + " is missing"},
+    };
+    for (const Damage& damage : damages) {
+        for (const fs::path& kit : {hosted, separate}) {
+            const std::string what = damage.installation + " with " + kit.filename().string();
+            for (const char* tools : {"jdk/bin", "wtk/bin"})
+                writeFile(kit / tools / "java-installation", damage.installation + "\n");
+            const Build built = build(kit, {});
+            EXPECT_EQ(built.run.status, 1) << what;
+            const std::vector<std::string> lines = tz::testing::splitLines(built.run.output);
+            ASSERT_GE(lines.size(), 2u) << what;
+            const std::string& line = lines[lines.size() - 2];
+            EXPECT_EQ(line.substr(0, line.find(';')), damage.line) << what << "\n" << built.run.output;
+            EXPECT_NE(line.find("; repair it with "), std::string::npos) << what;
+            EXPECT_TRUE(line.ends_with("scripts/install-deps") || line.ends_with("(or scripts/install-deps)"))
+                << line;
+            EXPECT_EQ(lines.back(), "Internal Error") << what;
+            for (const char* text : {"\tat ", "Exception", "exec:", "java-wrappers", "Could not"})
+                EXPECT_EQ(built.run.output.find(text), std::string::npos) << what << ": " << text;
+            EXPECT_EQ(built.run.errors, "") << what;
+            EXPECT_TRUE(built.entries.empty()) << what;
+            for (const char* tools : {"jdk/bin", "wtk/bin"}) fs::remove(kit / tools / "java-installation");
         }
     }
 }

@@ -1,9 +1,9 @@
 // The kit's javac: the Eclipse compiler, which still writes the Java 1.4 class files a CLDC phone takes.
 // Class-path lists may come with ";" (the descriptor's form) as well as ":"; both separate entries here,
 // and empty entries are dropped. The compiler runs on the kit's JVM started warm (warm_jvm.h); without
-// that JVM or the compiler's jar, through the distribution's ecj.
-#include <unistd.h>
-
+// that JVM on the distribution's java, and in a kit built without the compiler's jar through the
+// distribution's ecj.
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -38,10 +38,22 @@ bool takesList(const std::string& option) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    standins::ownJavaEnvironment();
+    const standins::JavaInstallation installation = standins::javaInstallation();
     std::vector<std::string> command;
-    if (::access(TZ_ECJ_JAVA, X_OK) == 0 && ::access(TZ_ECJ_JAR, R_OK) == 0) {
-        command = standins::warmJvm(TZ_ECJ_JAVA, "javac");
-        command.insert(command.end(), {"-cp", TZ_ECJ_JAR, "org.eclipse.jdt.internal.compiler.batch.Main"});
+    if (!installation.compiler.empty()) {
+        // A broken installation would answer with a stack trace or a launcher's shell text: the kit says what
+        // is damaged instead.
+        if (auto damaged = standins::damagedPart(installation, true, false)) {
+            std::cerr << *damaged << "\n";
+            return 1;
+        }
+        const std::string java = *standins::runnableJava(installation);
+        command = java == installation.java
+                      ? standins::warmJvm(java, "javac")
+                      : std::vector<std::string>{java, "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC"};
+        command.insert(command.end(),
+                       {"-cp", installation.compiler, "org.eclipse.jdt.internal.compiler.batch.Main"});
     } else {
         command = {TZ_ECJ};
     }

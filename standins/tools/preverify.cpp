@@ -83,13 +83,15 @@ bool isAdviceLine(const std::string& line) {
 }
 
 // ProGuard's command: on the kit's JVM started warm (warm_jvm.h), else on the distribution's java.
-std::vector<std::string> proguardCommand(const std::string& configPath) {
+std::vector<std::string> proguardCommand(const standins::JavaInstallation& installation,
+                                         const std::string& configPath) {
+    const std::string java = standins::runnableJava(installation).value_or(installation.java);
     std::vector<std::string> argv;
-    if (access(TZ_TOOL_JAVA, X_OK) == 0)
-        argv = standins::warmJvm(TZ_TOOL_JAVA, "preverify");
+    if (java == installation.java)
+        argv = standins::warmJvm(java, "preverify");
     else
-        argv = {TZ_JAVA, "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC"};
-    argv.insert(argv.end(), {"-jar", TZ_PROGUARD_JAR, "@" + configPath});
+        argv = {java, "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC"};
+    argv.insert(argv.end(), {"-jar", installation.proguard, "@" + configPath});
     return argv;
 }
 
@@ -119,6 +121,13 @@ int run(int argc, char** argv) {
         }
     }
     if (inputs.empty()) return fail(std::string("no input given\n") + kUsage);
+    // A broken installation would answer with a stack trace: the kit says what is damaged instead.
+    standins::ownJavaEnvironment();
+    const standins::JavaInstallation installation = standins::javaInstallation();
+    if (auto damaged = standins::damagedPart(installation, false, true)) {
+        std::cerr << *damaged << "\n";
+        return 1;
+    }
 
     std::string config =
         "-microedition\n-dontshrink\n-dontoptimize\n-dontobfuscate\n-dontnote\n"
@@ -166,7 +175,7 @@ int run(int argc, char** argv) {
     // ProGuard's two streams, interleaved as it wrote them.
     std::string printed;
     kit::Command command;
-    command.argv = proguardCommand("/dev/fd/" + std::to_string(fd));
+    command.argv = proguardCommand(installation, "/dev/fd/" + std::to_string(fd));
     command.searchPath = true;
     command.output = kit::Stream::Bytes;
     command.errors = kit::Stream::Output;

@@ -1,8 +1,8 @@
 // The kit's tool host (host/ToolHost.java): one JVM in which Build-Linux runs the Java rows of a build,
 // the kit's javac and preverify, one after the other. It starts warm as the tools do (warm_jvm.h), from a
 // class-data archive of its own that holds the classes of both: the Eclipse compiler and ProGuard. Without
-// the JVM or the jars the kit was built with it says so and ends with status 3 before it takes a row, and
-// Build runs the tools themselves.
+// a JVM or with a jar missing or damaged it says so and ends with status 3 before it takes a row, and
+// Build runs the tools themselves, which say what is damaged.
 #include <unistd.h>
 
 #include <iostream>
@@ -13,21 +13,26 @@
 #include "warm_jvm.h"
 
 int main(int argc, char** argv) {
+    standins::ownJavaEnvironment();
+    const standins::JavaInstallation installation = standins::javaInstallation();
     const std::string jar = kit::programFolder() + "/tool-host.jar";
-    for (const std::string& file : {jar, std::string(TZ_ECJ_JAR), std::string(TZ_PROGUARD_JAR)}) {
-        if (::access(file.c_str(), R_OK) != 0) {
-            std::cerr << "tool-host: cannot read " << file << "\n";
-            return 3;
-        }
-    }
-    if (::access(TZ_TOOL_JAVA, X_OK) != 0) {
-        std::cerr << "tool-host: cannot run " << TZ_TOOL_JAVA << "\n";
+    if (::access(jar.c_str(), R_OK) != 0) {
+        std::cerr << "tool-host: cannot read " << jar << "\n";
         return 3;
     }
-    std::vector<std::string> command = standins::warmJvm(TZ_TOOL_JAVA, "tool-host");
-    command.insert(
-        command.end(),
-        {"-cp", jar + ":" + std::string(TZ_ECJ_JAR) + ":" + std::string(TZ_PROGUARD_JAR), "ToolHost"});
+    // The tools, run by themselves, say what is damaged.
+    if (auto damaged = standins::damagedPart(installation, true, true)) {
+        std::cerr << "tool-host: " << *damaged << "\n";
+        return 3;
+    }
+    // Its archive is made for the JVM the kit was built with, and the host runs on that one only.
+    if (standins::runnableJava(installation) != installation.java) {
+        std::cerr << "tool-host: cannot run " << installation.java << "\n";
+        return 3;
+    }
+    std::vector<std::string> command = standins::warmJvm(installation.java, "tool-host");
+    command.insert(command.end(),
+                   {"-cp", jar + ":" + installation.compiler + ":" + installation.proguard, "ToolHost"});
     for (int i = 1; i < argc; ++i) command.emplace_back(argv[i]);
     return standins::execTool("tool-host", command);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The files a compile or build makes in the project folder, and how the kit tells its own from the user's.
 // `folder` is the project folder with its trailing "/" ("" for the working folder), `name` the project name.
@@ -54,5 +55,10 @@ void removeAppletClasses(const std::string& folder, const std::string& name);
 // The work of a phone build: MANIFEST.MF, the scripts CBuild.bat and RunGame.bat, and the class folders
 // tmpclasses/ and classes/.
 void removeBuildWork(const std::string& folder);
+
+// The one rule of every road that fails or is refused: nothing a phone or applet build of the project
+// left stays to pass for the result of this run. Each of `names` that is a file name loses its phone
+// suite and its applet's class and page; the phone build's work goes whatever the name.
+void removeEarlierBuild(const std::string& folder, const std::vector<std::string>& names);
 
 }  // namespace guard
