@@ -102,9 +102,8 @@ void Download::copy() {
     }
     const QString why = client.perform();
     if (received.tooLong) {
-        failure_ =
-            QStringLiteral("The update server's answer is not a version file: it is longer than %1 bytes")
-                .arg(ui::groupedNumber(kMaxVersionFileBytes));
+        failure_ = QStringLiteral("Not a version file: the answer is over %1 bytes")
+                       .arg(ui::groupedNumber(kMaxVersionFileBytes));
     } else if (!why.isNull()) {
         failure_ = kUnreachable + ui::clipOutsideText(why, 1);
     } else {

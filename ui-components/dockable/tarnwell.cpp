@@ -516,8 +516,11 @@ void Tarnwell::extractInnerWindow(const QString& id) {
     extracted = entry(id);  // a listener may have removed it
     if (!extracted) return;
     ZoridInnerWindow* window = extracted->window;
+    // A docked window's title bar is its dock's: the dock is where it stood.
+    QWidget* standing = extracted->dock && extracted->place == Place::Docked ? extracted->dock.data()
+                                                                             : static_cast<QWidget*>(window);
     const QRect stood =
-        window->isVisible() ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) : QRect();
+        standing->isVisible() ? QRect(standing->mapToGlobal(QPoint(0, 0)), standing->size()) : QRect();
     DockedFrame* frame = ComponentFactory::getComponentFactory().buildDockedFrame(extract, window);
     extracted->frame = frame;
     connect(frame, &DockedFrame::closing, this,

@@ -236,7 +236,7 @@ TEST_F(UpdateTest, AFailedDownloadSaysTheServerCouldNotBeReachedAndLeavesNoFile)
 // Anyone on the way can answer plain HTTP. At most a few KiB are read, on the download's thread; an
 // answer that is longer or holds no version is refused in one short line, and no file is written.
 TEST_F(UpdateTest, AnAnswerThatIsNoVersionFileIsRefusedInOneShortLineAndWritesNothing) {
-    const QString tooLong = "The update server's answer is not a version file: it is longer than 4,096 bytes";
+    const QString tooLong = "Not a version file: the answer is over 4,096 bytes";
     QByteArray noise(3000, Qt::Uninitialized);
     std::mt19937 random(60);
     for (char& byte : noise) byte = char(random() & 0xff);

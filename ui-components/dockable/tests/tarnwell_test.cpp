@@ -314,7 +314,8 @@ TEST(Tarnwell, AnExtractedFrameOpensWhereItsWindowStoodNeverOverTheMenuBar) {
     application.show();
     ui::testing::processEventsFor(50);
     const QRect menus(application.menuBar()->mapToGlobal(QPoint(0, 0)), application.menuBar()->size());
-    const QPoint stood = dock.window("Fi")->mapToGlobal(QPoint(0, 0));
+    // The window's title bar is its dock's.
+    const QPoint stood = dock.view->findChild<QDockWidget*>("Fi")->mapToGlobal(QPoint(0, 0));
     dock.tarnwell.extractInnerWindow("Fi");
     dock.tarnwell.hideInnerWindow("Co");
     dock.tarnwell.extractInnerWindow("Co");
