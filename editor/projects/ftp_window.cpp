@@ -13,6 +13,7 @@
 #include "busy_work.h"
 #include "environment.h"
 #include "ftp_browser.h"
+#include "outside_text.h"
 #include "prompter.h"
 #include "proxy_properties.h"
 #include "references.h"
@@ -29,10 +30,12 @@ bool safeText(const QString& text) {
 struct Outgoing {
     const QByteArray& content;
     qsizetype sent = 0;
+    bool begun = false;  // libcurl asks for the bytes once the server has taken the STOR
 };
 
 size_t supply(char* buffer, size_t size, size_t count, void* data) {
     auto* outgoing = static_cast<Outgoing*>(data);
+    outgoing->begun = true;
     const size_t chunk = std::min(size_t(outgoing->content.size() - outgoing->sent), size * count);
     std::copy_n(outgoing->content.constData() + outgoing->sent, chunk, buffer);
     outgoing->sent += qsizetype(chunk);
@@ -43,6 +46,63 @@ size_t supply(char* buffer, size_t size, size_t count, void* data) {
 size_t keepReply(char* bytes, size_t size, size_t count, void* data) {
     *static_cast<QByteArray*>(data) = QByteArray(bytes, qsizetype(size * count)).trimmed();
     return size * count;
+}
+
+bool isRefusal(const QByteArray& reply) {
+    return reply.size() >= 3 && (reply[0] == '4' || reply[0] == '5');
+}
+
+// How many bytes the server holds under `url` after a broken upload (its SIZE), on a connection of its
+// own; nothing when it cannot tell (a server that died, a folder that lists no sizes).
+std::optional<qint64> keptOnServer(const QString& url, const QString& user, const QString& password,
+                                   const ui::TransferLimits& limits) {
+    // The user waits for this after a failure already: a server that no longer answers is not waited for
+    // as long as the upload was.
+    const ui::TransferLimits brief{std::min(limits.connectTimeout, std::chrono::milliseconds(10000)),
+                                   std::min(limits.stallTimeout, std::chrono::milliseconds(10000))};
+    ui::CurlHandle client;
+    client.prepare(url, brief);
+    CURL* curl = client.get();
+    if (!curl) return std::nullopt;
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    if (!client.perform().isNull()) return std::nullopt;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
+        return std::nullopt;
+    return qint64(length);
+}
+
+// What a broken upload left, in words: the file, what the server kept (or what was sent before the
+// connection ended) of its bytes, and the server's own reply when it gave one.
+QString incomplete(const QString& name, qint64 total, std::optional<qint64> kept, qint64 sent,
+                   const QByteArray& reply) {
+    const QString bytes = ui::groupedNumber(total);
+    QString text;
+    if (kept && *kept < total) {
+        text = QStringLiteral("%1 did not arrive whole: the server kept %2 of its %3 bytes.")
+                   .arg(name, ui::groupedNumber(*kept), bytes);
+    } else if (kept) {
+        text = QStringLiteral(
+                   "%1 may not have arrived whole: the server holds %2 bytes of it but did not "
+                   "confirm the upload.")
+                   .arg(name, ui::groupedNumber(*kept));
+    } else if (sent < total) {
+        text = QStringLiteral(
+                   "%1 did not arrive whole: the connection to the server ended after %2 of its "
+                   "%3 bytes were sent.")
+                   .arg(name, ui::groupedNumber(sent), bytes);
+    } else {
+        text = QStringLiteral(
+                   "%1 may not have arrived whole: the connection to the server ended before the "
+                   "server confirmed that it kept all %2 bytes.")
+                   .arg(name, bytes);
+    }
+    if (isRefusal(reply))
+        text += QStringLiteral("\nThe server said: ") + ui::clipOutsideText(QString::fromUtf8(reply), 1);
+    return text;
 }
 
 }  // namespace
@@ -98,8 +158,9 @@ QString FTP::upload(const QString& host, const QString& user, const QString& pas
     const QString segment = name == QLatin1String(".") || name == QLatin1String("..")
                                 ? QString(name).replace('.', QStringLiteral("%2E"))
                                 : QString::fromLatin1(QUrl::toPercentEncoding(name));
+    const QString url = address.toString(QUrl::FullyEncoded) + '/' + segment;
     ui::CurlHandle client;
-    client.prepare(address.toString(QUrl::FullyEncoded) + '/' + segment, connection.limits);
+    client.prepare(url, connection.limits);
     CURL* curl = client.get();
     if (!curl) return QStringLiteral("Cannot start a transfer");
     QByteArray lastReply;
@@ -115,8 +176,15 @@ QString FTP::upload(const QString& host, const QString& user, const QString& pas
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.bytes.size()));
     const QString why = client.perform();
     if (why.isNull()) return {};  // the handle's end sends QUIT
-    const bool refused = lastReply.size() >= 3 && (lastReply[0] == '4' || lastReply[0] == '5');
-    return refused ? QString::fromUtf8(lastReply) : why;
+    if (outgoing.begun) {
+        // The transfer library's words ("response reading failed") tell the user nothing about the file.
+        curl_off_t sent = 0;
+        curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sent);
+        return incomplete(name, file.bytes.size(), keptOnServer(url, user, password, connection.limits),
+                          qint64(sent), lastReply);
+    }
+    return QStringLiteral("Could not upload %1: ").arg(name) +
+           (isRefusal(lastReply) ? ui::clipOutsideText(QString::fromUtf8(lastReply), 1) : why);
 }
 
 FTP::FTP(QWidget* owner, References& references, const FtpConnection& connection)

@@ -47,7 +47,9 @@ public:
     static FileBytes getBytesFromFile(const QString& path);
     // Logs in to `host`, stores the file's bytes under remoteName(path) in the login folder, replacing a
     // file of that name, and quits. Nothing is sent when a text holds CR, LF or NUL, which would end the
-    // command it is part of. The failure's text; null on success.
+    // command it is part of. The failure's text, naming the file; null on success. A transfer that broke
+    // off says what the server kept of the file (asked on a connection of its own), or else how much was
+    // sent.
     static QString upload(const QString& host, const QString& user, const QString& password,
                           const QString& path, const FtpConnection& connection);
 

@@ -17,8 +17,10 @@
 
 #include "error_dialogs.h"
 #include "kit/text_lines.h"
+#include "outside_text.h"
 #include "prompter.h"
 #include "proxy_properties.h"
+#include "text_files.h"
 
 namespace editor {
 namespace {
@@ -26,9 +28,21 @@ namespace {
 const QString kUnreachable = QStringLiteral("Could not reach the update server: ");
 const QString kDetail = QStringLiteral("Download engine");
 
-size_t store(char* bytes, size_t size, size_t count, void* data) {
-    const qint64 length = qint64(size * count);
-    return static_cast<QSaveFile*>(data)->write(bytes, length) == length ? size * count : 0;
+struct Received {
+    QByteArray bytes;
+    bool tooLong = false;
+};
+
+// Takes at most kMaxVersionFileBytes; the first byte past them ends the transfer.
+size_t receive(char* bytes, size_t size, size_t count, void* data) {
+    auto* received = static_cast<Received*>(data);
+    const qsizetype length = qsizetype(size * count);
+    if (received->bytes.size() + length > kMaxVersionFileBytes) {
+        received->tooLong = true;
+        return 0;
+    }
+    received->bytes.append(bytes, length);
+    return size * count;
 }
 
 // A decimal number as the platform's integer parser takes it: a sign, digits, nothing else, in range.
@@ -69,31 +83,35 @@ void Download::run() {
 
 void Download::copy() {
     if (QFile::exists(local)) QFile::remove(local);
-    QSaveFile file(local);
-    if (!file.open(QIODevice::WriteOnly)) {
-        failure_ = QStringLiteral("Cannot write ") + local + ": " + file.errorString();
+    Received received;
+    ui::CurlHandle client;
+    client.setCancellation(&stopping);
+    client.prepare(remote, limits_);
+    CURL* curl = client.get();
+    if (curl) {
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+        // An error page is no version file.
+        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+        // Read in pieces no larger than the whole answer may be.
+        curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, long(kMaxVersionFileBytes));
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
+    }
+    const QString why = client.perform();
+    if (received.tooLong) {
+        failure_ = QStringLiteral("Not a version file: the answer is over %1 bytes")
+                       .arg(ui::groupedNumber(kMaxVersionFileBytes));
+    } else if (!why.isNull()) {
+        failure_ = kUnreachable + ui::clipOutsideText(why, 1);
     } else {
-        ui::CurlHandle client;
-        client.setCancellation(&stopping);
-        client.prepare(remote, limits_);
-        CURL* curl = client.get();
-        if (curl) {
-            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-            // An error page is no version file.
-            curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, store);
-            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &file);
-        }
-        failure_ = client.perform();
-        if (failure_.isNull() && !file.commit()) {
-            failure_ = QStringLiteral("Cannot write ") + local + ": " + file.errorString();
-        } else if (!failure_.isNull()) {
-            if (file.error() != QFileDevice::NoError)
-                failure_ = QStringLiteral("Cannot write ") + local + ": " + file.errorString();
-            file.cancelWriting();
+        numbers_ = readVersionNumbers(received.bytes);
+        if (!numbers_.error.isNull()) {
+            failure_ = numbers_.error;
+        } else if (const std::optional<QString> failed = writeFileBytes(local, received.bytes)) {
+            failure_ = QStringLiteral("Cannot write ") + local + ": " + *failed;
         }
     }
     running = false;
@@ -141,7 +159,8 @@ VersionNumbers readVersionNumbers(const QByteArray& content) {
         }
         const std::optional<int> value = parseVersion(lines[line]);
         if (!value) {
-            numbers.error = QStringLiteral("Not a version number: \"%1\"").arg(lines[line]);
+            numbers.error =
+                QStringLiteral("Not a version number: \"%1\"").arg(ui::clipOutsideText(lines[line], 1, 24));
             return numbers;
         }
         *targets[line] = *value;
@@ -310,27 +329,14 @@ void Update::watchDownload() {
     watch_->stop();
     download_->stop();
     const QString failure = download_->failure();
+    const VersionNumbers numbers = download_->numbers();
     download_.reset();
-    downloadEnded(failure);
-}
-
-void Update::downloadEnded(const QString& failure) {
-    const QString local = versionFilePath();
-    QFile file(local);
-    if (!failure.isNull() || !file.open(QIODevice::ReadOnly)) {
-        showError(this, kUnreachable + (failure.isNull() ? file.errorString() : failure), kDetail);
-    } else {
-        const VersionNumbers numbers = readVersionNumbers(file.readAll());
-        file.close();
-        if (!numbers.error.isNull()) {
-            // The file stays for the user to look at; the next check deletes it first.
-            showError(this, numbers.error, kDetail);
-            setBusy(false);
-            return;
-        }
+    if (failure.isNull()) {
         tell(decideUpdate(thisVersion, numbers.stable, numbers.beta, button3->isChecked()));
+    } else {
+        showError(this, failure, kDetail);
     }
-    if (QFile::exists(local)) QFile::remove(local);
+    if (QFile::exists(versionFilePath())) QFile::remove(versionFilePath());
     setBusy(false);
 }
 

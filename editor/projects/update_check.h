@@ -31,8 +31,22 @@ struct UpdateSite {
     ui::TransferLimits limits;
 };
 
-// Copies one remote file to a local one on a thread of its own. The local file is replaced only by a
-// whole copy: an HTTP error status, a broken or stalled transfer and a stop leave no file.
+struct VersionNumbers {
+    int stable = 0;
+    int beta = 0;
+    QString error;  // null when both lines held a number
+};
+
+// The first two lines of a version file's text, each a decimal 32-bit number and nothing else. The
+// failure is one short line: a line that is no number is shown clipped.
+VersionNumbers readVersionNumbers(const QByteArray& content);
+
+// A version file is two short lines: an answer longer than this is none, and is not read further.
+inline constexpr qsizetype kMaxVersionFileBytes = 4096;
+
+// Fetches the version file on a thread of its own, at most kMaxVersionFileBytes of it, and writes it to
+// the local file only when it is a whole, valid version file. An HTTP error status, a broken or stalled
+// transfer, a longer answer, one that holds no version and a stop leave no file.
 class Download {
 public:
     Download(const QString& remote, const QString& local, const ui::TransferLimits& limits = {});
@@ -47,8 +61,10 @@ public:
     void run();
     // True from construction until the copy has ended.
     bool isRunning() const { return running.load(); }
-    // Read once isRunning() is false: why the copy failed, null when the file was written whole.
+    // Read once isRunning() is false: why the copy failed (one line), null when the file was written whole.
     QString failure() const { return failure_; }
+    // Read once isRunning() is false and failure() is null: the numbers the file holds.
+    VersionNumbers numbers() const { return numbers_; }
 
 private:
     void copy();
@@ -60,6 +76,7 @@ private:
     std::atomic<bool> running{true};
     ui::Cancellation stopping;
     QString failure_;
+    VersionNumbers numbers_;
 };
 
 // What the check tells the user, and which answers open the download page.
@@ -71,15 +88,6 @@ struct UpdateAnswer {
 };
 
 UpdateAnswer decideUpdate(int thisVersion, int stable, int beta, bool betaWanted);
-
-struct VersionNumbers {
-    int stable = 0;
-    int beta = 0;
-    QString error;  // null when both lines held a number
-};
-
-// The first two lines of a version file's text, each a decimal 32-bit number and nothing else.
-VersionNumbers readVersionNumbers(const QByteArray& content);
 
 class Update : public DialogFrame {
     Q_OBJECT
@@ -105,7 +113,6 @@ private:
     void actionPerformed(QObject* source);
     void check();
     void watchDownload();
-    void downloadEnded(const QString& failure);
     void tell(const UpdateAnswer& answer);
     void stopDownload();
     void setBusy(bool busy);

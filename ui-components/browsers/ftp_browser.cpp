@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "outside_text.h"
 #include "proxy_properties.h"
 
 namespace ui::ftpbrowser {
@@ -106,7 +107,7 @@ void FTPResourceManager::perform(const QString& message) {
     // A refusal carries the server's own words; a time-out or a broken connection libcurl's.
     const bool refused = lastReply_.size() >= 3 && (lastReply_[0] == '4' || lastReply_[0] == '5');
     throw ResourceException(message + QStringLiteral(" : ") +
-                            (refused ? QString::fromUtf8(lastReply_) : why));
+                            (refused ? clipOutsideText(QString::fromUtf8(lastReply_), 1) : why));
 }
 
 void FTPResourceManager::command(const QStringList& commands, const QString& message) {

@@ -293,7 +293,9 @@ bool ResourceBrowserPanel::connect() {
         return false;
     }
     if (outcome.failure) {
-        fail(QStringLiteral("Can't connect : ") + *outcome.failure);
+        // The FTP manager's own failure already begins so: the user reads the words once.
+        const QString prefix = QStringLiteral("Can't connect : ");
+        fail(outcome.failure->startsWith(prefix) ? *outcome.failure : prefix + *outcome.failure);
         return false;
     }
     startPath_ = start;

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "inner_window.h"
 #include "title_bar.h"
@@ -28,6 +29,29 @@ Docking& docking() {
 }
 
 }  // namespace
+
+QPoint extractedFramePlace(const QRect& stood, const QRect& owner, const QRect& menuBar, const QRect& screen,
+                           const QSize& size) {
+    QPoint place = stood.topLeft();
+    if (stood.isEmpty()) {
+        if (owner.right() + size.width() <= screen.right()) {
+            place = QPoint(owner.right() + 1, owner.top());
+        } else if (owner.left() - size.width() >= screen.left()) {
+            place = QPoint(owner.left() - size.width(), owner.top());
+        } else {
+            place = QPoint(owner.left(), std::max(owner.top(), menuBar.bottom() + 1));
+        }
+    }
+    if (!screen.isEmpty()) {
+        place.setX(
+            std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+        place.setY(
+            std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    }
+    // The menu bar stays in reach, whatever the screen leaves.
+    if (!menuBar.isEmpty() && QRect(place, size).intersects(menuBar)) place.setY(menuBar.bottom() + 1);
+    return place;
+}
 
 DockedFrame::DockedFrame(QAction* extractAction, InnerWindow* window) : extractAction_(extractAction) {
     setAttribute(Qt::WA_DeleteOnClose);

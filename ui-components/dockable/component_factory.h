@@ -35,6 +35,13 @@ private:
     QPointer<QAction> extractAction_;
 };
 
+// Where an extracted window's frame of `size` opens (the top left of the frame, its decorations
+// included): where the window stood (`stood`, on the screen; empty when it was not shown), else beside the
+// application's window `owner`, else inside it; never over the owner's `menuBar`, and on the `screen` as
+// far as it fits.
+QPoint extractedFramePlace(const QRect& stood, const QRect& owner, const QRect& menuBar, const QRect& screen,
+                           const QSize& size);
+
 class ComponentFactory {
 public:
     virtual ~ComponentFactory() = default;

@@ -6,9 +6,11 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRubberBand>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QStyleFactory>
@@ -513,10 +515,27 @@ void Tarnwell::extractInnerWindow(const QString& id) {
     }
     extracted = entry(id);  // a listener may have removed it
     if (!extracted) return;
-    DockedFrame* frame = ComponentFactory::getComponentFactory().buildDockedFrame(extract, extracted->window);
+    ZoridInnerWindow* window = extracted->window;
+    // A docked window's title bar is its dock's: the dock is where it stood.
+    QWidget* standing = extracted->dock && extracted->place == Place::Docked ? extracted->dock.data()
+                                                                             : static_cast<QWidget*>(window);
+    const QRect stood =
+        standing->isVisible() ? QRect(standing->mapToGlobal(QPoint(0, 0)), standing->size()) : QRect();
+    DockedFrame* frame = ComponentFactory::getComponentFactory().buildDockedFrame(extract, window);
     extracted->frame = frame;
     connect(frame, &DockedFrame::closing, this,
             [this, id](DockedFrame* closed) { frameClosing(id, closed); });
+    // A frame without a place would open where the system puts new windows: without a window manager
+    // that is the screen's top left corner, over the application's menus.
+    QWidget* owner = innerPanel()->window();
+    QRect menuBar;
+    if (const auto* bar = owner->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+        bar && bar->isVisible()) {
+        menuBar = QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    }
+    const QScreen* screen = owner->screen();
+    frame->move(extractedFramePlace(stood, owner->frameGeometry(), menuBar,
+                                    screen ? screen->availableGeometry() : QRect(), frame->size()));
     frame->show();
     // The click that asked for it may still be running in the window's own title bar.
     QTimer::singleShot(0, frame, [self = QPointer<Tarnwell>(this), id] {

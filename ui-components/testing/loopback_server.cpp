@@ -1,11 +1,13 @@
 #include "loopback_server.h"
 
 #include <arpa/inet.h>
+#include <errno.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace ui::testing {
@@ -45,6 +47,36 @@ LoopbackServer::LoopbackServer(QByteArray reply, Mode mode) : reply_(std::move(r
     listener_ = listenOnLoopback(port_);
     if (listener_ < 0 || pipe(stopPipe_) != 0) return;
     thread_ = std::thread([this] { serve(); });
+}
+
+LoopbackServer::LoopbackServer(QByteArray head, Stream stream)
+    : reply_(std::move(head)), mode_(Answer), stream_(std::move(stream)) {
+    listener_ = listenOnLoopback(port_);
+    if (listener_ < 0 || pipe(stopPipe_) != 0) return;
+    thread_ = std::thread([this] { serve(); });
+}
+
+void LoopbackServer::sendStream(int connection) {
+    for (qint64 sent = 0; !stream_->total || sent < *stream_->total;) {
+        // A pause is also where the server hears that it is to stop.
+        pollfd stop{stopPipe_[0], POLLIN, 0};
+        if (poll(&stop, 1, int(stream_->pause.count())) != 0) return;
+        const qint64 size = stream_->total ? std::min<qint64>(stream_->chunk.size(), *stream_->total - sent)
+                                           : stream_->chunk.size();
+        for (qint64 done = 0; done < size;) {
+            // A reader that stops reading holds the server no longer than the test.
+            pollfd waits[2] = {{stopPipe_[0], POLLIN, 0}, {connection, POLLOUT, 0}};
+            if (poll(waits, 2, -1) < 0 || waits[0].revents != 0) return;
+            // The reader may go at any time: no SIGPIPE for the test.
+            const ssize_t wrote = send(connection, stream_->chunk.constData() + done, size_t(size - done),
+                                       MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (wrote < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+            if (wrote <= 0) return;
+            done += wrote;
+            streamed_ += wrote;
+        }
+        sent += size;
+    }
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -103,6 +135,7 @@ void LoopbackServer::serve() {
             if (wrote <= 0) break;
             sent += wrote;
         }
+        if (stream_) sendStream(connection);
         shutdown(connection, SHUT_WR);
         close(connection);
     }

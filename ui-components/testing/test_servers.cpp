@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,11 +41,17 @@ int ftpReady(const QByteArray& output) {
 }  // namespace
 
 bool TestServerProcess::start(const QString& program, const QStringList& arguments,
-                              const std::function<int(const QByteArray&)>& ready) {
+                              const std::function<int(const QByteArray&)>& ready, qint64 fileSizeLimit) {
     process_ = std::make_unique<QProcess>();
     process_->setProcessChannelMode(QProcess::MergedChannels);
-    // The server dies with the test process, whatever ends that.
-    process_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process_->setChildProcessModifier([fileSizeLimit] {
+        // The server dies with the test process, whatever ends that.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (fileSizeLimit > 0) {
+            const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    });
     process_->start(program, arguments);
     if (!process_->waitForStarted(10000)) {
         error_ = program + QStringLiteral(": ") + process_->errorString();
@@ -83,12 +90,21 @@ void TestServerProcess::stop() {
     process_.reset();
 }
 
-FtpTestServer::FtpTestServer() {
+FtpTestServer::FtpTestServer() : FtpTestServer(0, AtLimit::Refuses) {}
+
+FtpTestServer::FtpTestServer(qint64 fileSizeLimit, AtLimit atLimit) {
     // "-p 0": the system picks a free port, which the server names when it starts.
-    start(QStringLiteral("/usr/bin/python3"),
-          {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", "0", "-w", "-d", home_.path(), "-u", USER, "-P",
-           PASSWORD},
-          ftpReady);
+    const QStringList options{"-i",         "127.0.0.1", "-p", "0",  "-w",    "-d",
+                              home_.path(), "-u",        USER, "-P", PASSWORD};
+    // Python ignores SIGXFSZ, so that a write past the limit fails; a server that is to die takes the
+    // signal's default back first.
+    const QStringList program =
+        atLimit == AtLimit::Dies
+            ? QStringList{"-c",
+                          "import runpy, signal; signal.signal(signal.SIGXFSZ, signal.SIG_DFL); "
+                          "runpy.run_module('pyftpdlib', run_name='__main__', alter_sys=True)"}
+            : QStringList{"-m", "pyftpdlib"};
+    start(QStringLiteral("/usr/bin/python3"), program + options, ftpReady, fileSizeLimit);
 }
 
 void FtpTestServer::write(const QString& path, const QByteArray& content) const {

@@ -31,9 +31,9 @@ public:
 
 protected:
     // Starts the program; `ready` reads what it printed so far and gives the port it listens on, 0 while
-    // it is not ready yet.
+    // it is not ready yet. A `fileSizeLimit` above 0 bounds every file the program writes (RLIMIT_FSIZE).
     bool start(const QString& program, const QStringList& arguments,
-               const std::function<int(const QByteArray&)>& ready);
+               const std::function<int(const QByteArray&)>& ready, qint64 fileSizeLimit = 0);
 
 private:
     std::unique_ptr<QProcess> process_;
@@ -47,7 +47,13 @@ public:
     static inline const QString USER = QStringLiteral("tester");
     static inline const QString PASSWORD = QStringLiteral("secret");
 
+    // How the server meets a file that outgrows `fileSizeLimit` bytes during an upload.
+    enum class AtLimit { Refuses, Dies };
+
     FtpTestServer();
+    // A server whose files may hold at most `fileSizeLimit` bytes: the write past it fails and the server
+    // aborts the transfer with a 426 reply, or it dies there (SIGXFSZ), the part before the limit kept.
+    FtpTestServer(qint64 fileSizeLimit, AtLimit atLimit);
 
     QString home() const { return home_.path(); }
     // Files under the home, by their server path ("/a/b.txt").

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "gui_harness.h"
+#include "outside_text.h"
 
 // Readable failures: gtest finds this printer beside QString.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -178,6 +179,29 @@ TEST(Labels, FastLabelTakesTheLooksLabelColours) {
     clear.resize(20, 20);
     EXPECT_EQ(opaque.grab().toImage().pixel(10, 10), QColor(Qt::green).rgb());
     EXPECT_NE(clear.grab().toImage().pixel(10, 10), QColor(Qt::green).rgb());
+}
+
+TEST(OutsideText, ClippedToAFewShortLinesOfPlainCharacters) {
+    const struct {
+        QString text;
+        int lines, columns;
+        QString shown;
+    } rows[] = {
+        {"530 Login incorrect.", 3, 120, "530 Login incorrect."},
+        {"one\r\ntwo\nthree\n", 3, 120, "one\ntwo\nthree"},
+        {"one\ntwo\nthree\nfour", 2, 120, "one\ntwo..."},
+        {"a\x1b[2J\tb\u202e", 1, 120, "a [2J b "},
+        {QString(10, 'x'), 1, 4, "xxxx..."},
+        {QString(20 << 20, '9') + "\n0", 1, 4, "9999..."},
+        {"short\n" + QString(300, 'y'), 2, 5, "short\nyyyyy..."},
+        {"", 3, 120, ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(ui::clipOutsideText(row.text, row.lines, row.columns), row.shown)
+            << row.text.left(40).toStdString();
+    }
+    EXPECT_EQ(ui::groupedNumber(131072), "131,072");
+    EXPECT_EQ(ui::groupedNumber(300), "300");
 }
 
 TEST(Labels, UnderlinedAndTitleLabels) {

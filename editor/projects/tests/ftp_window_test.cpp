@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -175,7 +176,7 @@ TEST_F(FtpWindowTest, FailedUploadsShowTheirFailureAndKeepTheWindowOpen) {
         window->getBrowser()->passwordField()->setText("wrong");
         const QStringList errors = upload(*window, path);
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors[0].startsWith("530")) << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].startsWith("Could not upload game.jar: 530")) << errors[0].toStdString();
         EXPECT_EQ(prompter.questions().back().title, "Upload");
         EXPECT_TRUE(window->isVisible());
         // A host that is no host name.
@@ -186,6 +187,7 @@ TEST_F(FtpWindowTest, FailedUploadsShowTheirFailureAndKeepTheWindowOpen) {
         server.stop();
         const QStringList refused = upload(*window, path);
         ASSERT_EQ(refused.size(), 1);
+        EXPECT_TRUE(refused[0].startsWith("Could not upload game.jar: ")) << refused[0].toStdString();
         EXPECT_TRUE(refused[0].contains("connect", Qt::CaseInsensitive)) << refused[0].toStdString();
         const QStringList missing = upload(*window, local.filePath("gone.jar"));
         ASSERT_EQ(missing.size(), 1);
@@ -224,7 +226,8 @@ TEST_F(FtpWindowTest, FailedUploadsShowTheirFailureAndKeepTheWindowOpen) {
         ticker.stop();
         EXPECT_LT(timer.elapsed(), 30000);
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors[0].contains("No data received") || errors[0].contains("timed out"))
+        EXPECT_TRUE(errors[0].startsWith("Could not upload game.jar: ") &&
+                    (errors[0].contains("No data received") || errors[0].contains("timed out")))
             << errors[0].toStdString();
         EXPECT_EQ(silent.connections(), 1);
         EXPECT_GE(busyTicks, 3);
@@ -234,6 +237,48 @@ TEST_F(FtpWindowTest, FailedUploadsShowTheirFailureAndKeepTheWindowOpen) {
         EXPECT_EQ(window->findChild<ui::BusyBox*>(), nullptr);
         EXPECT_TRUE(window->isVisible());
     }
+}
+
+// A wrong password at Connect says "Can't connect : " once, and the server's words after it.
+TEST_F(FtpWindowTest, AWrongPasswordSaysCannotConnectOnce) {
+    auto window = openWindow();
+    ui::ftpbrowser::FTPBrowser* browser = window->getBrowser();
+    browser->hostField()->setText("127.0.0.1");
+    browser->userField()->setText(FtpTestServer::USER);
+    browser->passwordField()->setText("wrong");
+    browser->connectButton()->click();
+    EXPECT_FALSE(browser->isConnected());
+    EXPECT_EQ(prompter.texts(), QStringList({"Can't connect : 530 Authentication failed."}));
+}
+
+// An upload that breaks off names the file and says in words what the server kept, asked afterwards on a
+// connection of its own; a server that died can no longer tell, and then what was sent is said. Never the
+// transfer library's words.
+TEST_F(FtpWindowTest, AnUploadThatBreaksOffSaysWhatArrivedOfTheFile) {
+    const QByteArray bytes(300000, 'j');
+    const QString path = localFile("big.jar", bytes);
+    const auto uploadTo = [&](const FtpTestServer& to) {
+        return FTP::upload("127.0.0.1", FtpTestServer::USER, FtpTestServer::PASSWORD, path,
+                           {to.port(), kPatient});
+    };
+    FtpTestServer refusing(131072, FtpTestServer::AtLimit::Refuses);
+    ASSERT_TRUE(refusing.isRunning()) << refusing.error().toStdString();
+    const QStringList refused = uploadTo(refusing).split('\n');
+    ASSERT_EQ(refused.size(), 2);
+    EXPECT_EQ(refused[0], "big.jar did not arrive whole: the server kept 131,072 of its 300,000 bytes.");
+    EXPECT_TRUE(refused[1].startsWith("The server said: 426 ")) << refused[1].toStdString();
+    EXPECT_EQ(refusing.read("/big.jar").size(), 131072);
+
+    FtpTestServer dying(131072, FtpTestServer::AtLimit::Dies);
+    ASSERT_TRUE(dying.isRunning()) << dying.error().toStdString();
+    const QString died = uploadTo(dying);
+    EXPECT_EQ(dying.read("/big.jar").size(), 131072);
+    // How much the kernel took before the server died is the kernel's; either way the words say it.
+    static const QRegularExpression words(
+        "^big\\.jar (did not arrive whole: the connection to the server ended after [0-9,]+ of its 300,000 "
+        "bytes were sent|may not have arrived whole: the connection to the server ended before the server "
+        "confirmed that it kept all 300,000 bytes)\\.$");
+    EXPECT_TRUE(words.match(died).hasMatch()) << died.toStdString();
 }
 
 TEST(FtpRemoteName, DropsTheFoldersOfEitherSeparator) {

@@ -304,16 +304,26 @@ TEST_F(MenusTest, LooksAreWrittenAsLineFourWithTheRestartNoticeForTwoOfThem) {
                              : QStringList{});
         prompter.clear();
     }
-    // A file that cannot be written keeps the old one, shows Error and the notice, and keeps the word.
+    // A file that cannot be written keeps the old one, says so plainly, gives the notice, and keeps the
+    // word.
     {
         testing::FileSizeLimit limit(1);
         choose(&Init::mXPLookAction);
     }
     EXPECT_EQ(references.lookAndFeel, "XP");
     EXPECT_EQ(configLines().value(3), "Default");
-    ASSERT_EQ(reporter.reports.size(), 1);
-    EXPECT_EQ(reporter.reports[0].detail, "Saving Configuration File");
-    EXPECT_EQ(prompter.texts().size(), 1);
+    EXPECT_TRUE(reporter.reports.isEmpty());
+    ASSERT_EQ(prompter.texts().size(), 2);
+    EXPECT_TRUE(prompter.texts()[0].startsWith("Config.cfg could not be written in " + kit() + ": "));
+    // The same look again: the file holds its lines already and is not written, so nothing fails.
+    prompter.clear();
+    choose(&Init::mDefaultLookAction);
+    {
+        testing::FileSizeLimit limit(1);
+        choose(&Init::mDefaultLookAction);
+    }
+    EXPECT_EQ(prompter.texts(),
+              QStringList(2, "Please restart the application for your changes to take effect\n"));
 }
 
 TEST_F(MenusTest, ExternalToolsOpenTheirFileOrSayTheyAreNotInstalled) {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <random>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -102,6 +103,12 @@ TEST_F(UpdateTest, EachRowOfTheDecisionTableTellsItsAnswerAndOpensThePageOnTheRi
         {"18\n17\n", true, Answer::No, Question::YesNo, stableOnly, "New version available", false},
         {"16\n17\n", true, {}, Question::Information, latest, "You are using the latest version", false},
     };
+    // While the user reads the answer, the kit holds the version file as it came, whole.
+    QByteArray heldWhileAsked;
+    prompter.onQuestion([&](const Question&) {
+        QFile held(versionFile());
+        heldWhileAsked = held.open(QIODevice::ReadOnly) ? held.readAll() : QByteArray("none");
+    });
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file.toStdString() + (row.betaWanted ? " beta" : ""));
         LoopbackServer server(LoopbackServer::httpReply(row.file));
@@ -119,6 +126,7 @@ TEST_F(UpdateTest, EachRowOfTheDecisionTableTellsItsAnswerAndOpensThePageOnTheRi
         EXPECT_EQ(prompter.questions()[0].kind, row.kind);
         EXPECT_EQ(prompter.questions()[0].text, row.text);
         EXPECT_EQ(prompter.questions()[0].title, row.title);
+        EXPECT_EQ(heldWhileAsked, row.file);
         EXPECT_EQ(desktop.opened, row.opens ? QList<QUrl>{QUrl(kPage)} : QList<QUrl>{});
         EXPECT_TRUE(server.lastRequest().startsWith("GET /TesvoZorid/Version.txt HTTP/1.1\r\n"));
         EXPECT_FALSE(QFile::exists(versionFile()));
@@ -151,6 +159,9 @@ TEST(VersionNumbers, TwoDecimalLinesOrTheFailure) {
         {"16\n0x1", 0, 0, "Not a version number: \"0x1\""},
         {"2147483648\n0", 0, 0, "Not a version number: \"2147483648\""},
         {"<html>\n", 0, 0, "Not a version number: \"<html>\""},
+        // What came from outside is shown on one short line.
+        {QByteArray(100, 'x') + "\n0", 0, 0, "Not a version number: \"" + QString(24, 'x') + "...\""},
+        {"1\x1b[2J6\n0", 0, 0, "Not a version number: \"1 [2J6\""},
     };
     for (const auto& row : rows) {
         const VersionNumbers numbers = readVersionNumbers(row.content);
@@ -217,8 +228,63 @@ TEST_F(UpdateTest, AFailedDownloadSaysTheServerCouldNotBeReachedAndLeavesNoFile)
     wizard.show();
     check(wizard);
     ASSERT_EQ(reporter.reports.size(), 1);
-    EXPECT_TRUE(reporter.reports[0].heading.startsWith(unreachable + "Cannot write " + regular.fileName()))
+    EXPECT_TRUE(
+        reporter.reports[0].heading.startsWith("Cannot write " + regular.fileName() + "/kit/Version.txt: "))
         << reporter.reports[0].heading.toStdString();
+}
+
+// Anyone on the way can answer plain HTTP. At most a few KiB are read, on the download's thread; an
+// answer that is longer or holds no version is refused in one short line, and no file is written.
+TEST_F(UpdateTest, AnAnswerThatIsNoVersionFileIsRefusedInOneShortLineAndWritesNothing) {
+    const QString tooLong = "Not a version file: the answer is over 4,096 bytes";
+    QByteArray noise(3000, Qt::Uninitialized);
+    std::mt19937 random(60);
+    for (char& byte : noise) byte = char(random() & 0xff);
+    noise[0] = 'x';  // not a digit, whatever the seed gives
+    const qint64 mebibyte = 1 << 20;
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<LoopbackServer>()> server;
+        QString heading;  // the beginning of it
+    } rows[] = {
+        {"256 MiB of nines, no length given",
+         [&] {
+             return std::make_unique<LoopbackServer>(
+                 "HTTP/1.0 200 OK\r\n\r\n", LoopbackServer::Stream{QByteArray(65536, '9'), 256 * mebibyte});
+         },
+         tooLong},
+        {"a line of 20 MiB, its length given",
+         [&] {
+             return std::make_unique<LoopbackServer>(
+                 "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(20 * mebibyte) + "\r\n\r\n",
+                 LoopbackServer::Stream{QByteArray(65536, '1'), 20 * mebibyte});
+         },
+         tooLong},
+        {"3,000 random bytes",
+         [&] { return std::make_unique<LoopbackServer>(LoopbackServer::httpReply(noise)); },
+         "Not a version number: \"x"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        reporter.reports.clear();
+        const std::unique_ptr<LoopbackServer> server = row.server();
+        Update wizard(nullptr, siteOf(*server));
+        wizard.show();
+        QElapsedTimer timer;
+        timer.start();
+        check(wizard);
+        EXPECT_LT(timer.elapsed(), 30000);
+        ASSERT_EQ(reporter.reports.size(), 1);
+        const QString heading = reporter.reports[0].heading;
+        EXPECT_TRUE(heading.startsWith(row.heading)) << heading.toStdString();
+        EXPECT_FALSE(heading.contains('\n'));
+        EXPECT_LE(heading.size(), 100);
+        EXPECT_EQ(reporter.reports[0].detail, "Download engine");
+        EXPECT_FALSE(QFile::exists(versionFile()));
+        EXPECT_TRUE(prompter.questions().empty());
+        // What the kernel's buffers took aside, the rest of a long answer was never sent for.
+        EXPECT_LT(server->streamed(), 64 * mebibyte);
+    }
 }
 
 TEST_F(UpdateTest, TheDialogHandlesEventsWhileAServerNeverAnswersUntilTheTimeOut) {
@@ -248,18 +314,33 @@ TEST_F(UpdateTest, TheDialogHandlesEventsWhileAServerNeverAnswersUntilTheTimeOut
 
 TEST_F(UpdateTest, CancelOrTheCloseBoxDuringADownloadStopsItAndClosesTheDialog) {
     LoopbackServer silent({}, LoopbackServer::Silent);
+    // A byte every tenth of a second, for ever: no time-out ends it.
+    LoopbackServer slow("HTTP/1.0 200 OK\r\n\r\n",
+                        LoopbackServer::Stream{"1", std::nullopt, std::chrono::milliseconds(100)});
     // Cancel presses the button; closing the window is the close box.
-    const std::function<void(Update&)> ways[] = {
-        [](Update& wizard) { button(wizard, "cancelButton")->click(); },
-        [](Update& wizard) { wizard.close(); },
+    const std::function<void(Update&)> cancel = [](Update& wizard) {
+        button(wizard, "cancelButton")->click();
     };
-    int expectedConnections = 0;
-    for (const auto& closeIt : ways) {
-        Update wizard(nullptr, siteOf(silent, kPatient));
+    const std::function<void(Update&)> closeBox = [](Update& wizard) { wizard.close(); };
+    const struct {
+        LoopbackServer& server;
+        std::function<void(Update&)> closeIt;
+    } ways[] = {{silent, cancel}, {silent, closeBox}, {slow, cancel}};
+    for (const auto& [server, closeIt] : ways) {
+        Update wizard(nullptr, siteOf(server, kPatient));
         wizard.show();
+        const int before = server.connections();
         button(wizard, "okButton")->click();
-        ++expectedConnections;
-        ASSERT_TRUE(ui::testing::waitUntil([&] { return silent.connections() == expectedConnections; }));
+        ASSERT_TRUE(ui::testing::waitUntil([&] { return server.connections() == before + 1; }));
+        // The window goes on answering while the answer comes, however slowly.
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(10);
+        const qint64 streamed = server.streamed();
+        ASSERT_TRUE(ui::testing::waitUntil(
+            [&] { return ticks > 20 && (&server == &silent || server.streamed() > streamed + 2); }));
+        EXPECT_TRUE(wizard.isDownloading());
         QElapsedTimer timer;
         timer.start();
         closeIt(wizard);

@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "environment.h"
-#include "error_dialogs.h"
 #include "files.h"
 #include "kit/config_file.h"
+#include "prompter.h"
 #include "references.h"
 #include "text_files.h"
 
@@ -53,15 +53,37 @@ bool toolkitFound(const std::optional<QString>& mobileLocation) {
     return mobileLocation && pathExists(*mobileLocation + "bin/preverify");
 }
 
+namespace {
+
+// The lines the file holds now, as text; nothing when it is not there or cannot be read.
+std::optional<kit::Lines> linesOnDisk(const QString& path) {
+    if (!files().status(path).readable) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return fileLines(content);
+}
+
+}  // namespace
+
 std::optional<QString> saveConfigFile(const ConfigLines& lines) {
     const kit::ConfigFile config{toStd(lines.javaLocation), toStd(lines.mobileLocation),
                                  toStd(lines.kitFolder), toStd(lines.lookAndFeel)};
-    return writeTextFile(configFilePath(),
-                         QString::fromStdString(kit::joinLines(kit::configFileLines(config))));
+    const kit::Lines wanted = kit::configFileLines(config);
+    const QString path = configFilePath();
+    // A file that holds these lines already is left as it is: a kit folder the user may not write serves
+    // as long as nothing needs to change.
+    if (linesOnDisk(path) == wanted) return std::nullopt;
+    return writeTextFile(path, QString::fromStdString(kit::joinLines(wanted)));
 }
 
 void reportSaveFailure(const QString& failure) {
-    showError(nullptr, failure, "Saving Configuration File");
+    // A plain box: nothing went wrong in the editor, the folder did not take the file.
+    ui::prompter().showError(nullptr, "Configuration",
+                             "Config.cfg could not be written in " + installFolder() + ": " + failure +
+                                 "\nIt keeps the lines it had: the compiler, the build and the next start "
+                                 "read those.");
 }
 
 }  // namespace editor

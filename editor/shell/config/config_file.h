@@ -40,10 +40,12 @@ struct ConfigLines {
     std::optional<QString> lookAndFeel;
 };
 
-// Replaces Config.cfg by `lines`, each ended by "\n". The text goes to a file beside it that is renamed
-// over the old one, so a failure leaves the old file whole. Returns the failure's text, nothing on success.
+// Replaces Config.cfg by `lines`, each ended by "\n", unless the file holds those lines already (read as
+// the programs read it); then nothing is written. The text goes to a file beside it that is renamed over
+// the old one, so a failure leaves the old file whole. Returns the failure's text, nothing on success.
 std::optional<QString> saveConfigFile(const ConfigLines& lines);
-// The Error dialog that every writer of the file shows for a failed save.
+// The plain box that every writer of the file shows for a failed save: which folder did not take the file,
+// why, and that the lines it had stay in force.
 void reportSaveFailure(const QString& failure);
 
 }  // namespace editor

@@ -179,18 +179,32 @@ void NewInstall::actionPerformed(QPushButton* source) {
     } else if (source == verify) {
         verifyChoice();
     } else if (source == exit) {
-        // Opened from the preferences, Exit ends an editor that may hold changed tabs: it asks first, and
-        // a cancelled question or a failed write keeps the wizard open.
-        if (mayEnd_ && !mayEnd_()) return;
-        ui::prompter().inform(this, messageTitle,
-                              getLocalizedText("Your configuration file has not be verified, ensure that you "
-                                               "have the correct SDK's installed"));
-        outcome_ = Outcome::Exited;
-        // The scan thread must not outlive the process's clean-up.
-        if (scan_) scan_->stop();
-        exitProgram();
-        reject();
+        exitEditor();
     }
+}
+
+void NewInstall::exitEditor() {
+    // Opened from the preferences, Exit ends an editor that may hold changed tabs: it asks first, and a
+    // cancelled question or a failed write keeps the wizard open.
+    if (mayEnd_ && !mayEnd_()) return;
+    ui::prompter().inform(this, messageTitle,
+                          getLocalizedText("Your configuration file has not be verified, ensure that you "
+                                           "have the correct SDK's installed"));
+    outcome_ = Outcome::Exited;
+    // The scan thread must not outlive the process's clean-up.
+    if (scan_) scan_->stop();
+    exitProgram();
+    DialogFrame::reject();
+}
+
+void NewInstall::reject() {
+    // At start-up the close box and Escape take Exit's road: nothing was verified, and an editor brought
+    // up now would write a configuration without tools.
+    if (closeBox_ == CloseBox::Exits && !closed_) {
+        exitEditor();
+        return;
+    }
+    DialogFrame::reject();
 }
 
 void NewInstall::verifyChoice() {
@@ -211,8 +225,10 @@ void NewInstall::verifyChoice() {
     accept();
 }
 
-NewInstall::Outcome runFirstRunWizard(References& references, NewInstall::MayEnd mayEnd) {
+NewInstall::Outcome runFirstRunWizard(References& references, NewInstall::CloseBox closeBox,
+                                      NewInstall::MayEnd mayEnd) {
     NewInstall wizard(nullptr, references, std::move(mayEnd));
+    wizard.setCloseBox(closeBox);
     wizard.startScan(std::make_unique<Scan>(scanRoot()));
     wizard.exec();
     return wizard.outcome();

@@ -22,6 +22,8 @@ class NewInstall : public DialogFrame {
     Q_OBJECT
 public:
     enum class Outcome { Closed, Verified, Exited };
+    // What the window's close box (and Escape) do: close the wizard, or what Exit does (at start-up).
+    enum class CloseBox { Closes, Exits };
 
     // Asked before Exit ends the editor: false keeps it (the main window's question while a tab is
     // changed). None: there is nothing to lose.
@@ -39,6 +41,9 @@ public:
     void done(int result) override;
 
     Outcome outcome() const { return outcome_; }
+    void setCloseBox(CloseBox closeBox) { closeBox_ = closeBox; }
+    // The close box and Escape.
+    void reject() override;
 
 protected:
     void createComponents() override;
@@ -48,6 +53,8 @@ protected:
 private:
     void actionPerformed(QPushButton* source);
     void verifyChoice();
+    // Exit: the question while tabs are changed, the message, then the end of the editor.
+    void exitEditor();
     void offer(QComboBox* list, const QString& folder);
     void scanFinished(bool JDKFound, bool WTKFound);
 
@@ -56,6 +63,7 @@ private:
     std::unique_ptr<Scan> scan_;
     bool closed_ = false;
     Outcome outcome_ = Outcome::Closed;
+    CloseBox closeBox_ = CloseBox::Closes;
 
     QComboBox* JDK = nullptr;
     QComboBox* WTK = nullptr;
@@ -84,7 +92,8 @@ private:
     CustomSeparator* separator4 = nullptr;  // above the buttons
 };
 
-// The wizard with a scan of the root scanRoot(), shown modally as at start-up; returns how it closed.
-NewInstall::Outcome runFirstRunWizard(References& references, NewInstall::MayEnd mayEnd = {});
+// The wizard with a scan of the root scanRoot(), shown modally; returns how it closed.
+NewInstall::Outcome runFirstRunWizard(References& references, NewInstall::CloseBox closeBox,
+                                      NewInstall::MayEnd mayEnd = {});
 
 }  // namespace editor

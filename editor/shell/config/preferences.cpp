@@ -137,7 +137,9 @@ void Preferences::actionPerformed(QPushButton* source) {
         save();
     } else if (source == button2) {
         // The fields show what a verified scan found; nothing is written until Save.
-        if (runFirstRunWizard(references_, mayEnd_) == NewInstall::Outcome::Verified) showLocations();
+        if (runFirstRunWizard(references_, NewInstall::CloseBox::Closes, mayEnd_) ==
+            NewInstall::Outcome::Verified)
+            showLocations();
     } else if (source == button3) {
         close();
     }

@@ -13,7 +13,8 @@ bool initConfig(References& references) {
     references.TesvoZoridLocation = installFolder();
     readConfig(references);
     if (!javaToolFound(references.JavaLocation) || !toolkitFound(references.MobileLocation)) {
-        if (runFirstRunWizard(references) == NewInstall::Outcome::Exited) return false;
+        if (runFirstRunWizard(references, NewInstall::CloseBox::Exits) == NewInstall::Outcome::Exited)
+            return false;
     }
     writeConfig(references);
     looks::selectLook(references.lookAndFeel);

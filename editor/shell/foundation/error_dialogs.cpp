@@ -1,11 +1,15 @@
 #include "error_dialogs.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "colours.h"
 #include "environment.h"
+#include "outside_text.h"
 #include "services.h"
 
 namespace editor {
@@ -48,14 +52,26 @@ public:
     }
 };
 
+// A heading or detail may carry text from outside (a server's answer): a few lines, none wider than
+// three quarters of the screen, shown as plain text, so that the window and its Dismiss button fit on the
+// screen whatever came.
+QString fitted(const QString& text, const QFont& font) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int widest = screen ? screen->availableGeometry().width() * 3 / 4 : 960;
+    const QFontMetrics metrics(font);
+    QStringList lines = ui::clipOutsideText(text, 3, 200).split('\n');
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, widest);
+    return lines.join('\n');
+}
+
 }  // namespace
 
 FailureDialog::FailureDialog(QWidget* owner, const FrameRule& rule, const Look& look, const QString& heading,
                              const QString& detail)
     : DialogFrame(owner, "Error", rule), look_(look) {
     initialize();
-    label1->setText(heading);
-    label2->setText(detail);
+    label1->setText(fitted(heading, label1->font()));
+    label2->setText(fitted(detail, label2->font()));
     connect(button1, &QPushButton::clicked, this, &FailureDialog::actionPerformed);
 }
 
@@ -77,6 +93,8 @@ void FailureDialog::createComponents() {
 }
 
 void FailureDialog::initComponents() {
+    label1->setTextFormat(Qt::PlainText);
+    label2->setTextFormat(Qt::PlainText);
     label1->setText(getLocalizedText(look_.placeholder));
     setTitleFont(label1, errorTitleScale);
     colours::setTextColour(label1, look_.heading);

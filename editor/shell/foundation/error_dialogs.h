@@ -51,7 +51,9 @@ private:
     QPushButton* button1 = nullptr;         // "Dismiss"
 };
 
-// `heading`: what went wrong (a failure's message); `detail`: the operation or object concerned.
+// `heading`: what went wrong (a failure's message); `detail`: the operation or object concerned. Both are
+// shown as plain text, on at most three lines none wider than three quarters of the screen: they may
+// carry what a server sent.
 class Error : public FailureDialog {
     Q_OBJECT
 public:

@@ -11,6 +11,9 @@
 #     puts the other program's text into the tab and into the execution copy.
 #  3. A lone source with lone CRs, a byte-order mark and no last line end, opened and saved with nothing
 #     typed, is written again byte for byte; a file with a NUL byte is not loaded, and Save leaves it.
+#  4. A kit without Config.cfg: the first-run wizard's close box does what its Exit does (its message,
+#     then the editor ends with status 0); the main window never shows and no Config.cfg is written.
+# Journey 1 also pulls the project panel out: its frame opens where the panel stood, below the menus.
 # Usage: files_under_xvfb.sh KIT_FOLDER EXAMPLES_FOLDER [SCREENSHOT.png]
 set -eu
 
@@ -35,6 +38,14 @@ choose_file() {
 # Journey 1.
 mkdir "$work/paste"
 start_editor "$kit" "$work/paste"
+# The project panel's title bar: maximise, then extract. No window manager places the frame.
+xdotool mousemove 247 69 click 1
+within 10 shown Project || fail "the project panel's extract button opened no frame"
+place=$(xdotool getwindowgeometry "$(shown Project)" | sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+set -- $place
+[ "$1" -lt 10 ] && [ "$2" -ge 25 ] || fail "the project panel's frame opened at $place, over the menu bar"
+python3 "$here/screen.py" close "$(shown Project)"
+within 10 gone Project || fail "the project panel's frame did not close"
 in_code ctrl+v shift+Insert
 xdotool click 2
 # Edit > Paste: Undo, Redo, Cut, Copy, then Paste.
@@ -140,4 +151,22 @@ within 10 gone Save || fail "the file dialog stayed"
 cmp "$lone/Binary.bss" "$work/binary.bss" || fail "a file that could not be loaded was written"
 alive || fail "the editor died"
 end_editor
+
+# Journey 4.
+unset_kit=$work/no-config
+copy_kit "$kit" "$unset_kit"
+rm "$unset_kit/Config.cfg"
+mkdir -p "$work/first" "$work/run"
+env HOME="$work/first" XDG_RUNTIME_DIR="$work/run" TZ_TEST_BUILD="$mark" "$unset_kit/Editor-Linux" \
+    >"$work/editor.out" 2>&1 &
+editor=$!
+within 30 shown "Tesvo Zorid Configuration Utility" || fail "no first-run wizard without Config.cfg"
+python3 "$here/screen.py" close "$(shown "Tesvo Zorid Configuration Utility")"
+within 10 shown Message || fail "the wizard's close box did not take its Exit's road"
+gone "Tesvo Zorid Editor" || fail "the editor came up behind the wizard"
+keys_to Message Return
+within 10 sh -c "! kill -0 $editor 2>/dev/null" || fail "the wizard's close box did not end the editor"
+wait "$editor" || fail "the editor ended with status $?"
+editor=""
+[ ! -e "$unset_kit/Config.cfg" ] || fail "the wizard's close box wrote Config.cfg: $(cat "$unset_kit/Config.cfg")"
 echo "Pastes, line ends, encodings and another program's changes: every byte as the user meant it."

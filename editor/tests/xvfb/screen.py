@@ -1,7 +1,7 @@
 """Reads the X screen of $DISPLAY (through xwd) for the editor's Xvfb test: finds the rows painted in a
 colour and writes the screen as a PNG; checks a picture the editor wrote; prints an X selection or lets
-it go; and tells a program's own windows from its menus (through libX11, which xwd and xdotool stand on).
-The standard library only."""
+it go; tells a program's own windows from its menus; and closes a window as its close box does (through
+libX11, which xwd and xdotool stand on). The standard library only."""
 import os
 import struct
 import subprocess
@@ -165,6 +165,29 @@ def drop(names):
     x.XCloseDisplay(display)
 
 
+def close(window):
+    """Asks the window `window` (an X window id) to close as a window manager does for a click on its
+    close box: a WM_DELETE_WINDOW client message."""
+    import ctypes
+
+    x, display, _ = xlib()
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    event = (ctypes.c_long * 24)()
+    message = ctypes.cast(event, ctypes.POINTER(ClientMessage)).contents
+    message.type, message.window, message.format = 33, window, 32  # ClientMessage
+    message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x.XSendEvent(display, window, 0, 0, event)
+    x.XSync(display, 0)
+    x.XCloseDisplay(display)
+
+
 _x11 = None
 
 
@@ -233,6 +256,8 @@ def main():
         print("\n".join(windows(sys.stdin.read().split(), sys.argv[2])))
     elif sys.argv[1] == "drop":
         drop(sys.argv[2:])
+    elif sys.argv[1] == "close":
+        close(int(sys.argv[2]))
     else:
         png(sys.argv[2])
 

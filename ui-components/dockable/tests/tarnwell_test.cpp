@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRubberBand>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
@@ -266,6 +268,68 @@ TEST(Tarnwell, ExtractingOpensOneFrameClosingItDocksTheWindowAndDisposeClosesIt)
     }
     EXPECT_TRUE(open.isEmpty());
     EXPECT_EQ(dock.tarnwell.innerWindowForId("Fi"), nullptr);
+}
+
+// Each row: where the window stood (empty: not shown), the application's window, its menu bar, the screen,
+// the frame's size, and where the frame opens.
+TEST(ExtractedFrame, OpensWhereTheWindowStoodOrBesideTheApplicationNeverOverItsMenus) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect owner(0, 0, 1000, 800), menus(0, 0, 1000, 25);
+    const struct {
+        const char* name;
+        QRect stood, owner, menuBar, screen;
+        QSize size;
+        QPoint place;
+    } rows[] = {
+        {"the project panel", {0, 60, 250, 600}, owner, menus, screen, {250, 600}, {0, 60}},
+        {"no window shown: beside", {}, owner, menus, screen, {250, 600}, {1000, 0}},
+        {"no room right: left", {}, {600, 0, 680, 800}, {600, 0, 680, 25}, screen, {250, 600}, {350, 0}},
+        {"no room beside: under the menus",
+         {},
+         {0, 0, 1280, 1024},
+         {0, 0, 1280, 25},
+         screen,
+         {250, 600},
+         {0, 25}},
+        {"stood partly off the screen", {1200, 900, 250, 300}, owner, menus, screen, {250, 300}, {1030, 724}},
+        {"a window over the menus", {0, 10, 250, 600}, owner, menus, screen, {250, 600}, {0, 25}},
+        {"taller than the screen", {0, 60, 250, 1100}, owner, menus, screen, {250, 1100}, {0, 25}},
+        {"no menu bar", {0, 0, 250, 600}, owner, {}, screen, {250, 600}, {0, 0}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(extractedFramePlace(row.stood, row.owner, row.menuBar, row.screen, row.size), row.place)
+            << row.name;
+    }
+}
+
+// In an application's window with a menu bar: the frame of the project panel opens where the panel stood,
+// a hidden window's beside or inside the window, and neither over the menus.
+TEST(Tarnwell, AnExtractedFrameOpensWhereItsWindowStoodNeverOverTheMenuBar) {
+    WithExtract extractable;
+    EditorDock dock;
+    QMainWindow application;
+    application.menuBar()->addMenu("File");
+    application.setCentralWidget(dock.view);
+    application.setGeometry(40, 30, 700, 500);
+    application.show();
+    ui::testing::processEventsFor(50);
+    const QRect menus(application.menuBar()->mapToGlobal(QPoint(0, 0)), application.menuBar()->size());
+    // The window's title bar is its dock's.
+    const QPoint stood = dock.view->findChild<QDockWidget*>("Fi")->mapToGlobal(QPoint(0, 0));
+    dock.tarnwell.extractInnerWindow("Fi");
+    dock.tarnwell.hideInnerWindow("Co");
+    dock.tarnwell.extractInnerWindow("Co");
+    const QList<QWidget*> frames = DockManager::dockedFrames();
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(frames[0]->pos(), stood);
+    const QRect screen = application.screen()->availableGeometry();
+    for (QWidget* frame : frames) {
+        EXPECT_FALSE(frame->frameGeometry().intersects(menus)) << frame->windowTitle().toStdString();
+        EXPECT_TRUE(screen.contains(frame->pos())) << frame->windowTitle().toStdString();
+    }
+    DockManager::removeAllDockedFrame();
+    ui::testing::processEventsFor(20);
+    dock.view->setParent(nullptr);
 }
 
 TEST(Tarnwell, RemovalTakesTheWindowAndItsViewAway) {

@@ -127,6 +127,7 @@ TEST_F(PreferencesTest, SaveWritesTheFourLinesAndTheNextWriterKeepsThem) {
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndChangesNothing) {
+    ui::testing::ScriptedPrompter prompter;
     writeFile(config(), "old\n");
     Preferences dialog(nullptr, references);
     // The file's folder is a regular file now: the save cannot even begin.
@@ -136,8 +137,12 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndChangesNothing) {
     type(dialog, "textfield3", kit("wtk/"));
     part<QComboBox>(&dialog, "combobox1")->setCurrentIndex(1);
     part<QPushButton>(&dialog, "button1")->click();
-    ASSERT_EQ(reporter.reports.size(), 1);
-    EXPECT_EQ(reporter.reports[0].detail, "Saving Configuration File");
+    ASSERT_EQ(prompter.questions().size(), 1u);
+    EXPECT_EQ(prompter.questions()[0].kind, ui::testing::Question::Error);
+    EXPECT_TRUE(
+        prompter.questions()[0].text.startsWith("Config.cfg could not be written in " + config() + "/: "))
+        << prompter.questions()[0].text.toStdString();
+    EXPECT_TRUE(reporter.reports.isEmpty());
     EXPECT_EQ(status(dialog), "");
     EXPECT_EQ(references.lookAndFeel, QString("2003"));
     EXPECT_EQ(readFile(config()), "old\n");

@@ -3,6 +3,7 @@
 #include "scan.h"
 
 #include <QProgressBar>
+#include <QtTest/QTest>
 #include <atomic>
 #include <future>
 #include <stdexcept>
@@ -255,19 +256,38 @@ TEST_F(ScanTest, VerifyStoresTheChoiceAndStartUpWritesIt) {
               kit("jdk1.5.0/bin/") + "\n" + kit("WTK22/") + "\n" + kit() + "\n\n");
 }
 
-TEST_F(ScanTest, ExitEndsTheEditorWithoutWritingTheFile) {
+// At start-up the close box and Escape do what Exit does: the editor ends, Config.cfg is not written (the
+// wizard ran because the file was missing or named no tools). Opened from the preferences, the close box
+// only closes the wizard.
+TEST_F(ScanTest, ExitTheCloseBoxAndEscapeAtStartUpEndTheEditorWithoutWritingTheFile) {
+    const std::function<void(NewInstall&)> ways[] = {
+        [](NewInstall& wizard) { part<QPushButton>(&wizard, "exit")->click(); },
+        [](NewInstall& wizard) { wizard.close(); },
+        [](NewInstall& wizard) { QTest::keyClick(&wizard, Qt::Key_Escape); },
+    };
+    for (const auto& way : ways) {
+        ui::testing::ScriptedPrompter prompter;
+        testing::RecordingExit exits;
+        References references;
+        WizardWatch watch(way);
+        EXPECT_FALSE(initConfig(references));
+        EXPECT_EQ(watch.shown, 1);
+        EXPECT_EQ(exits.statuses, QList<int>{0});
+        EXPECT_EQ(
+            prompter.texts(),
+            QStringList{"Your configuration file has not be verified, ensure that you have the correct SDK's "
+                        "installed"});
+        EXPECT_FALSE(QFile::exists(config()));
+    }
+
     ui::testing::ScriptedPrompter prompter;
     testing::RecordingExit exits;
     References references;
-    WizardWatch watch([](NewInstall& wizard) { part<QPushButton>(&wizard, "exit")->click(); });
-    initConfig(references);
+    WizardWatch watch;
+    EXPECT_EQ(runFirstRunWizard(references, NewInstall::CloseBox::Closes), NewInstall::Outcome::Closed);
     EXPECT_EQ(watch.shown, 1);
-    EXPECT_EQ(exits.statuses, QList<int>{0});
-    EXPECT_EQ(
-        prompter.texts(),
-        QStringList{"Your configuration file has not be verified, ensure that you have the correct SDK's "
-                    "installed"});
-    EXPECT_FALSE(QFile::exists(config()));
+    EXPECT_TRUE(exits.statuses.isEmpty());
+    EXPECT_TRUE(prompter.texts().isEmpty());
 }
 
 }  // namespace

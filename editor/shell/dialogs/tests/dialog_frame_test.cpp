@@ -80,6 +80,24 @@ TEST(DialogFrame, ShownAtLeastItsMinimumSizeAndCentred) {
     EXPECT_GE(wide.width(), wide.findChild<QLabel*>("label1")->sizeHint().width());
     EXPECT_GE(wide.height(), wide.windowSize().height());
 
+    // Whatever a server sent: the window and its Dismiss button stay on the screen, the text is shown as
+    // text (no markup) on a few lines.
+    QByteArray noise(3000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 256);
+    const QString sent[] = {QString::fromLatin1(noise), QString(20 << 20, '9'),
+                            "<img src=\"x\"><h1>" + QString(400, 'W') + "</h1>\n2\n3\n4\n5"};
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString& heading : sent) {
+        Error fromOutside(nullptr, heading, "Download engine");
+        fromOutside.show();
+        EXPECT_LE(fromOutside.width(), available.width());
+        const auto* dismiss = fromOutside.findChild<QPushButton*>("button1");
+        EXPECT_LE(dismiss->mapToGlobal(QPoint(dismiss->width(), 0)).x(), available.right() + 1);
+        const auto* label1 = fromOutside.findChild<QLabel*>("label1");
+        EXPECT_EQ(label1->textFormat(), Qt::PlainText);
+        EXPECT_LE(label1->text().count('\n'), 2);
+    }
+
     About about(nullptr);
     EXPECT_FALSE(about.isModal());
     about.show();
