@@ -17,8 +17,12 @@
 #include <thread>
 
 #include "desktop_run.h"
+#include "driver/messages.h"
+#include "property/program_generator.h"
 #include "property/property_check.h"
 #include "refused_programs.h"
+#include "run/compiler.h"
+#include "statements/convertor.h"
 #include "suite.h"
 #include "test_helpers.h"
 
@@ -1159,7 +1163,7 @@ std::vector<std::pair<std::string, std::regex>> messageTable() {
             std::string pattern;
             std::size_t from = 0;
             for (std::sregex_iterator p(message.begin(), message.end(), placeholder); p != end; ++p) {
-                pattern += regexOf(message.substr(from, p->position() - from)) + ".+";
+                pattern += regexOf(message.substr(from, p->position() - from)) + ".*";
                 from = p->position() + p->length();
             }
             table.emplace_back(message, std::regex(pattern + regexOf(message.substr(from))));
@@ -1168,14 +1172,67 @@ std::vector<std::pair<std::string, std::regex>> messageTable() {
     return table;
 }
 
-// Every message that a mistake of the suite's tables gives (the programs refused end to end, the guide's
-// refused rules and examples) stands in the guide's table of messages, where a beginner looks it up.
+// The first line of what a refused compile says: the first line after the banner that is no progress line
+// and no warning.
+std::string firstMessageLine(const std::string& output) {
+    const std::set<std::string> progress = {
+        "**", std::string(compiler::res("Preverifying_code")),
+        std::string(compiler::res("Preverification_is")), "Switching to command mode",
+        "All variables from this point will become local and therefore inaccessible to other functions"};
+    bool banner = true;
+    for (const std::string& line : tz::testing::splitLines(output)) {
+        if (banner) {
+            banner = line.rfind("Java: ", 0) != 0;
+            continue;
+        }
+        if (!line.empty() && !progress.count(line) && line.rfind("Warning: ", 0) != 0) return line;
+    }
+    return "";
+}
+
+// The lines a user gets wrong that the program generator drops into faulty programs, each where the
+// declarations end and where the main section ends, through the compiler in this process (Build's start
+// a seam that does nothing): the first line of what the compiler says of each it refuses.
+std::vector<std::string> badLineMessages() {
+    const std::string declarations = "DIM N\nDIM A[3]\nDIM M[3, 3]\nDIM X\n";
+    const std::string main =
+        "TRY\nIMAGE PIC, \"/pic.png\"\nCATCH IO\nENDCATCH\nENDTRY\nSPRITE HERO, PIC\nPRINT \"a\"\n";
+    compiler::CompilerOptions options;
+    options.installDir = kKit + "/";
+    options.makeTranslator = compiler::makeConvertor;
+    options.runBuild = [](const std::vector<std::string>&, const std::function<void(const std::string&)>&,
+                          int) {
+        compiler::ChildResult result;
+        result.started = true;
+        result.status = 0;
+        return result;
+    };
+    std::vector<std::string> messages;
+    for (const std::string& bad : proptest::badLines()) {
+        for (const std::string& source :
+             {declarations + bad + "\n" + main, declarations + main + bad + "\n"}) {
+            TempDir dir;
+            tz::testing::writeProject(dir / "Bad", source, "TB", "Bad");
+            std::ostringstream out;
+            if (compiler::runCompiler({dir / "Bad/Bad"}, out, options) != 0)
+                messages.push_back(firstMessageLine(out.str()));
+        }
+    }
+    return messages;
+}
+
+// Every message that a mistake of the suite's tables gives (the programs refused end to end, the lines a
+// user gets wrong of the program generator, the guide's refused rules and examples) stands in the guide's
+// table of messages, where a beginner looks it up.
 TEST(LanguageGuide, MessageTableExplainsEveryMistakesMessage) {
     const auto table = messageTable();
     ASSERT_GE(table.size(), 20u);
     std::set<std::string> messages;
     for (const tz::testing::RefusedProgram& refused : tz::testing::refusedPrograms())
         messages.insert(messageLine(refused.first));
+    const std::vector<std::string> bad = badLineMessages();
+    EXPECT_GE(bad.size(), 40u);
+    for (const std::string& message : bad) messages.insert(messageLine(message));
     for (const Rule& rule : rules())
         if (!rule.refusal.empty()) messages.insert(messageLine(rule.refusal));
     for (const Example& example : examples())
