@@ -102,6 +102,19 @@ std::string arrayBytes(Convertor& c, std::string_view code, const std::vector<st
     return "TBD";
 }
 
+// " { loops NAME[i0][i1]... = value; }": a bare block, both an instance initializer (declaration section,
+// record type) and a statement block (inside a function).
+std::string everyElement(const std::string& name, const std::vector<std::string>& sizes,
+                         const std::string& value) {
+    std::string loops, index;
+    for (std::size_t d = 0; d < sizes.size(); ++d) {
+        std::string v = "tz_i" + std::to_string(d);
+        loops += "for (int " + v + " = 0; " + v + " < " + sizes[d] + "; " + v + "++) ";
+        index += "[" + v + "]";
+    }
+    return " { " + loops + name + index + " = " + value + "; }";
+}
+
 std::string arrayDeclaration(Convertor& c) {
     const std::string& word = c.token(1);
     const std::string name = Helpers::FixVariable(word);
@@ -142,17 +155,10 @@ std::string arrayDeclaration(Convertor& c) {
         if (!c.ctx.types.isValid(type)) throw CompileException(res("Error_Type_is_unknown"));
         c.ctx.arrays.describe(c.ctx.arrays.add(name, TypeCodes::cType), dimensions, type);
         if (!c.java()) return arrayBytes(c, ByteCodes::dimTypA, sizes);
-        // Every element gets its record, so field access works at run time. A bare block is both an
-        // instance initializer (declaration section) and a statement block (inside a function).
-        std::string loops, index;
-        for (std::size_t d = 0; d < sizes.size(); ++d) {
-            std::string v = "tz_i" + std::to_string(d);
-            loops += "for (int " + v + " = 0; " + v + " < " + sizes[d] + "; " + v + "++) ";
-            index += "[" + v + "]";
-        }
+        // Every element gets its record, so field access works at run time.
         const std::string made = "new " + type + dims;
         return localDeclaration(c, type + brackets, name, made, made,
-                                " { " + loops + name + index + " = new " + type + "(); }");
+                                everyElement(name, sizes, "new " + type + "()"));
     }
 
     std::string java;
@@ -172,8 +178,10 @@ std::string arrayDeclaration(Convertor& c) {
     c.ctx.arrays.describe(c.ctx.arrays.add(name, code), dimensions, "");
     if (!c.java()) return arrayBytes(c, byteCode, sizes);
     const std::string made = "new " + java + dims;
-    if (insideType(c)) return field(c, "public " + java + brackets + " " + name + " = " + made + ";");
-    return localDeclaration(c, java + brackets, name, made, made);
+    // A text element starts as "", as a text variable does: Java's null would read as "null".
+    const std::string rest = code == TypeCodes::cString ? everyElement(name, sizes, "\"\"") : "";
+    if (insideType(c)) return field(c, "public " + java + brackets + " " + name + " = " + made + ";" + rest);
+    return localDeclaration(c, java + brackets, name, made, made, rest);
 }
 
 std::string scalarDeclaration(Convertor& c) {

@@ -1,19 +1,28 @@
 // The language guide's examples are programs: each one is compiled by Compile-Linux and built by
 // Build-Linux with the kit's javac, and what the guide says an example does is checked in the Java the
-// compiler writes for it and in what the build leaves; each mistake it shows is refused with the message
-// it shows. What the guide says of where statements stand, of names and of the values of the built-ins
-// is held to the compiler by a table of small programs.
+// compiler writes for it, in what the build leaves and, where the guide shows what it prints, in what it
+// prints on the desktop harness; each mistake it shows is refused with the message it shows. What the
+// guide says of where statements stand, of names, of the values of the built-ins and of the project file
+// is held to the compiler by tables of small programs, and its table of messages to every message of the
+// suite's tables of mistakes. The links of the README and of docs/ lead somewhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <regex>
 #include <set>
 #include <thread>
 
+#include "desktop_run.h"
+#include "driver/messages.h"
+#include "property/program_generator.h"
 #include "property/property_check.h"
+#include "refused_programs.h"
+#include "run/compiler.h"
+#include "statements/convertor.h"
 #include "suite.h"
 #include "test_helpers.h"
 
@@ -44,11 +53,12 @@ struct Example {
     bool refused = false;
     std::vector<std::string> message;  // a refused example's message: the "text" block after it
     std::vector<JavaClass> includes;   // the ```java blocks before it, since the last example
+    std::vector<std::string> output;   // what a phone program prints: the "output" block after it
 };
 
 // The ```bss blocks of the guide: "```bss applet" marks an applet program, "```bss refused" a mistake,
 // whose message is the ```text block that follows it. A ```java block is a class the next example
-// includes.
+// includes. An ```output block after a phone program is what its main section prints.
 std::vector<Example> examples() {
     std::vector<Example> found;
     std::vector<JavaClass> pending;
@@ -57,6 +67,10 @@ std::vector<Example> examples() {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == "```text" && !found.empty() && found.back().refused && found.back().message.empty()) {
             for (++i; i < lines.size() && lines[i] != "```"; ++i) found.back().message.push_back(lines[i]);
+            continue;
+        }
+        if (lines[i] == "```output" && !found.empty() && !found.back().refused) {
+            for (++i; i < lines.size() && lines[i] != "```"; ++i) found.back().output.push_back(lines[i]);
             continue;
         }
         if (lines[i] == "```java") {
@@ -73,7 +87,8 @@ std::vector<Example> examples() {
                   "",
                   lines[i] == "```bss refused",
                   {},
-                  std::move(pending)};
+                  std::move(pending),
+                  {}};
         pending.clear();
         for (++i; i < lines.size() && lines[i] != "```"; ++i) e.source += lines[i] + "\n";
         found.push_back(e);
@@ -264,6 +279,20 @@ const std::vector<Claim>& claims() {
         {"  IMAGE SIGN, \"/sign.png\"", "SIGN = readImage(\"/sign.png\");"},
         // The applet's main section runs once, when the page loads it.
         {"DIM LABEL$ = \"Hello\"", "public void init() {"},
+        // Every element of a text array starts as "".
+        {"DIM NAMES$[3]",
+         "String[] NAMES = new String[3]; { for (int tz_i0 = 0; tz_i0 < 3; tz_i0++) NAMES[tz_i0] = \"\"; }"},
+        // A text field's constraint, a list of several choices: the phone's own, as the guide's tables say.
+        {"TEXTBOX PIN, \"PIN\", \"\", 4, 3",
+         "TextField PIN = new TextField(\"PIN\",\"\",4,TextField.PASSWORD);"},
+        {"LIST EXTRAS, \"Extras\", 2", "List EXTRAS = new List(\"Extras\",Choice.MULTIPLE);"},
+        {"TEXTBOX NAMEBOX, \"Name\", \"Bob\", 20, 0",
+         "TextField NAMEBOX = new TextField(\"Name\",\"Bob\",20,TextField.ANY);"},
+        {"    CHOSEN$ = TEXTBOX.GETVALUE(NAMEBOX)", "CHOSEN = NAMEBOX.getString();"},
+        {"SOUND = LIST.SELECTED(EXTRAS, 0)", "SOUND=EXTRAS.isSelected(0);"},
+        // A canvas shown asks for its paint and starts the LOOP's clock, whose first turn is a rate later.
+        {"  ACTION LOOP 50", "protected void showNotify(){ startTimer(); repaint(); }"},
+        {"  ACTION LOOP 50", "long interval = 50;\ntimer0.schedule(updateTask, interval,interval);}"},
     };
     return rows;
 }
@@ -810,6 +839,29 @@ std::vector<Rule> rules() {
          "PRINT \"a\"\nREMSTART notes\nCLS\n", at(kDrawing, 3)},
         // Values.
         {"There is no `MOD` operator", "DIM N = 7\nN = N MOD 2\n", expecting("integer", 2)},
+        {"nor `^` or `%`", "DIM N\nN = 2 ^ 3\n", expecting("integer", 2)},
+        {"nor `^` or `%`", "DIM N\nN = 7 % 2\n", at("Type is not recognised", 2)},
+        {"(`DIM N = 2147483648` is refused with `Error: Number is outside the integer range: 2147483648`)",
+         "DIM N = 2147483648\n", at("Error: Number is outside the integer range: 2147483648", 1)},
+        {"An integer holds the whole numbers from -2147483648 to 2147483647",
+         "DIM N = -2147483648\nN = 2147483647\nPRINT STR$(N)\n", ""},
+        // Names are ASCII.
+        {"`DIM CAFÉ` and `DIM PREÇO` are refused with `Error: The name is not valid`", "DIM CAFÉ = 1\n",
+         at("Error: The name is not valid", 1)},
+        {"`DIM CAFÉ` and `DIM PREÇO` are refused with `Error: The name is not valid`", "DIM PREÇO = 1\n",
+         at("Error: The name is not valid", 1)},
+        {"A letter with an accent or any other sign, `_` too, makes no name", "DIM A_B = 1\n",
+         at("Error: The name is not valid", 1)},
+        {"(a name is read in upper case, so `a` to `z` too)", "DIM score9 = 1\nPRINT STR$(SCORE9)\n", ""},
+        // Arrays of strings: in a function's block and in a record type too.
+        {"| `DIM N$[3]`, `DIM V#[2]` | an array of strings, of floats",
+         "TYPE R\nDIM NS$[2]\nENDTYPE\nDIM P% = R\nDIM V#[2]\nF()\nFUNCTION F()\nIF 1 = 1 THEN\nDIM L$[2, "
+         "2]\nENDIF\nPRINT L$[1, 1] + P%.NS$[0]\nENDFUNCTION\n",
+         ""},
+        // Text fields and lists.
+        {"(6 and above are refused: `Error: Contraint must be between 0 and 5`.)",
+         "TEXTBOX T, \"t\", \"x\", 5, 6\n", at("Error: Contraint must be between 0 and 5", 1)},
+        {"the compiler does not check them", "TEXTBOX T, \"t\", \"abc\", 2, 2\nPRINT \"a\"\n", ""},
         {"There is no statement that plays a tone or a note of its own", "PRINT \"a\"\nTONE 60, 200\n",
          notRecognised("TONE", 2)},
         {sayKinds,
@@ -924,6 +976,323 @@ TEST(LanguageGuide, RulesHoldForTheCompiler) {
     }
     for (const proptest::Finding& finding : report.findings) ADD_FAILURE() << proptest::describe(finding);
     EXPECT_EQ(report.accepted, static_cast<int>(accepted.size()));
+}
+
+// What the guide shows a phone program print is what its main section prints on the desktop harness.
+TEST(LanguageGuide, ExamplesPrintWhatTheGuideShows) {
+    ASSERT_TRUE(haveToolChain()) << "the kit's Java tool chain is not built in " << kKit;
+    std::string why;
+    ASSERT_FALSE(desktop::harness(&why).empty()) << why;
+    std::vector<Example> shown;
+    for (const Example& example : examples())
+        if (!example.output.empty()) shown.push_back(example);
+    ASSERT_GE(shown.size(), 3u);
+    const std::vector<desktop::Run> runs = runAll<desktop::Run>(shown.size(), [&](std::size_t i) {
+        TempDir dir;
+        const tz::testing::ProgramRun built = desktop::build(dir, shown[i].platform, shown[i].source);
+        if (built.status != 0) return desktop::Run{built.status, {}, {}, built.output};
+        return desktop::phone(dir, {});
+    });
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE("the example at line " + std::to_string(shown[i].line) + " of docs/language.md");
+        EXPECT_EQ(shown[i].platform, "TB") << "the harness runs phone programs";
+        EXPECT_EQ(runs[i].reports, std::vector<std::string>{"done"}) << runs[i].output;
+        EXPECT_EQ(runs[i].printed, shown[i].output) << runs[i].output;
+    }
+}
+
+// What the guide says of the project file, through the real programs: a project file beside the sources
+// `GameX.bss` and `OtherX.bss` and the suite of an earlier build of Game, and what the compile prints,
+// makes, keeps and removes.
+TEST(LanguageGuide, ProjectFileRulesHold) {
+    ASSERT_TRUE(haveToolChain()) << "the kit's Java tool chain is not built in " << kKit;
+    struct Row {
+        std::string says;
+        std::string project;  // Game.tbp
+        std::string other;    // OtherX.bss
+        int status;
+        std::string printed;                        // a line of what the compile prints
+        std::vector<std::string> made, kept, gone;  // files new, still "earlier", not there
+    };
+    const std::string sayName = "It need not be the name of the `.tbp` file";
+    const std::string sayKept = "no compile of the project touches them, after a success or a refusal";
+    const std::string sayMain = "From the command line it may be anything, or missing";
+    const std::string sayPlatform =
+        "any other (`tb`, `applet`, `XYZ`) is translated and then refused by Build, `Build Error: Unknown "
+        "platformXYZ`, status 1 and no suite";
+    const std::vector<Row> rows = {
+        {"a project file without it compiles the same",
+         "Main=Game\nRun=0\nName=Game\nPlatform=TB\n",
+         "",
+         0,
+         "Program compiled",
+         {"Game.jar", "Game.jad"},
+         {},
+         {}},
+        {sayMain,
+         "// Tesvo Zorid v1.1.0 Project File\nRun=0\nName=Game\nPlatform=TB\n",
+         "",
+         0,
+         "Program compiled",
+         {"Game.jar", "Game.jad"},
+         {},
+         {}},
+        {sayMain,
+         "Main=Anything\nRun=0\nName=Game\nPlatform=TB\n",
+         "",
+         0,
+         "Program compiled",
+         {"Game.jar", "Game.jad"},
+         {},
+         {}},
+        {sayName,
+         "Main=Game\nRun=0\nName=Other\nPlatform=TB\n",
+         "PRINT \"o\"\n",
+         0,
+         "Program compiled",
+         {"Other.jar", "Other.jad", "Other.tbx"},
+         {"Game.jar", "Game.jad"},
+         {}},
+        {sayKept,
+         "Main=Game\nRun=0\nName=Other\nPlatform=TB\n",
+         "CLS\n",
+         1,
+         kDrawing + " at line 1",
+         {},
+         {"Game.jar", "Game.jad"},
+         {"Other.jar", "Other.jad", "Other.tbx"}},
+        {sayPlatform,
+         "Main=Game\nRun=0\nName=Game\nPlatform=XYZ\n",
+         "",
+         1,
+         "Build Error: Unknown platformXYZ",
+         {},
+         {},
+         {"Game.jar", "Game.jad"}},
+        {sayPlatform,
+         "Main=Game\nRun=0\nName=Game\nPlatform=tb\n",
+         "",
+         1,
+         "Build Error: Unknown platformtb",
+         {},
+         {},
+         {"Game.jar", "Game.jad"}},
+        {sayPlatform,
+         "Main=Game\nRun=0\nName=Game\nPlatform=applet\n",
+         "",
+         1,
+         "Build Error: Unknown platformapplet",
+         {},
+         {},
+         {"Game.jar", "Game.jad"}},
+        {"A project file without a `Platform` line is refused before anything is translated",
+         "Main=Game\nRun=0\nName=Game\n",
+         "",
+         1,
+         "The project file has no \"Platform\" value.",
+         {},
+         {},
+         {"Game.java"}},
+    };
+    const std::string guide = guideText();
+    const auto results =
+        runAll<std::pair<tz::testing::ProgramRun, std::string>>(rows.size(), [&](std::size_t i) {
+            TempDir dir;
+            const std::string folder = dir / "Game/";
+            writeFile(folder + "Game.tbp", rows[i].project);
+            writeFile(folder + "GameX.bss", "PRINT \"g\"\n");
+            if (!rows[i].other.empty()) writeFile(folder + "OtherX.bss", rows[i].other);
+            writeFile(folder + "Game.jar", "earlier");
+            writeFile(folder + "Game.jad", "earlier");
+            auto run = runProgram(dir.path(), {kKit + "/Compile-Linux", folder + "Game"}, {"TZ_KEEP_JAVA=1"});
+            // The folder as the row reads it: each file and whether it is still the earlier one.
+            std::string files;
+            for (const std::string& file : tz::testing::listDir(folder))
+                files += file + (readFile(folder + file) == "earlier" ? " earlier\n" : "\n");
+            return std::make_pair(run, files);
+        });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const auto& [run, files] = results[i];
+        SCOPED_TRACE(row.project + "--- folder ---\n" + files + "--- output ---\n" + run.output);
+        EXPECT_NE(guide.find(row.says), std::string::npos) << "the guide no longer says: " << row.says;
+        EXPECT_EQ(run.status, row.status);
+        if (!row.printed.empty()) {
+            EXPECT_NE(run.output.find(row.printed + "\n"), std::string::npos);
+        }
+        const std::vector<std::string> lines = tz::testing::splitLines(files);
+        auto holds = [&](const std::string& line) {
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        };
+        for (const std::string& file : row.made) EXPECT_TRUE(holds(file)) << file;
+        for (const std::string& file : row.kept) EXPECT_TRUE(holds(file + " earlier")) << file;
+        for (const std::string& file : row.gone)
+            EXPECT_TRUE(!holds(file) && !holds(file + " earlier")) << file;
+    }
+}
+
+// The first line of a message without the line of the file it names (" at line 5", " at line: N").
+std::string messageLine(const std::string& text) {
+    static const std::regex at(" at line:? ([0-9]+|N)$");
+    return std::regex_replace(text.substr(0, text.find('\n')), at, "");
+}
+
+std::string regexOf(const std::string& text) {
+    static const std::string special = "\\^$.|?*+()[]{}";
+    std::string pattern;
+    for (char c : text) {
+        if (special.find(c) != std::string::npos) pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+// The guide's table of messages (its section "Messages you will meet first"): every code span of a
+// row's first cell is a message, in which "<a name>" and the like stand for any text.
+std::vector<std::pair<std::string, std::regex>> messageTable() {
+    std::vector<std::pair<std::string, std::regex>> table;
+    static const std::regex span("`([^`]+)`");
+    static const std::regex placeholder("<[a-z ]+>");
+    bool inside = false;
+    for (const std::string& line : tz::testing::splitLines(readFile(kGuide))) {
+        if (line.rfind("## ", 0) == 0) inside = line == "## Messages you will meet first";
+        if (!inside || line.rfind("| `", 0) != 0) continue;
+        const std::string cell = line.substr(2, line.find(" | ", 2) - 2);
+        for (std::sregex_iterator m(cell.begin(), cell.end(), span), end; m != end; ++m) {
+            const std::string message = messageLine((*m)[1]);
+            std::string pattern;
+            std::size_t from = 0;
+            for (std::sregex_iterator p(message.begin(), message.end(), placeholder); p != end; ++p) {
+                pattern += regexOf(message.substr(from, p->position() - from)) + ".*";
+                from = p->position() + p->length();
+            }
+            table.emplace_back(message, std::regex(pattern + regexOf(message.substr(from))));
+        }
+    }
+    return table;
+}
+
+// The first line of what a refused compile says: the first line after the banner that is no progress line
+// and no warning.
+std::string firstMessageLine(const std::string& output) {
+    const std::set<std::string> progress = {
+        "**", std::string(compiler::res("Preverifying_code")),
+        std::string(compiler::res("Preverification_is")), "Switching to command mode",
+        "All variables from this point will become local and therefore inaccessible to other functions"};
+    bool banner = true;
+    for (const std::string& line : tz::testing::splitLines(output)) {
+        if (banner) {
+            banner = line.rfind("Java: ", 0) != 0;
+            continue;
+        }
+        if (!line.empty() && !progress.count(line) && line.rfind("Warning: ", 0) != 0) return line;
+    }
+    return "";
+}
+
+// The lines a user gets wrong that the program generator drops into faulty programs, each where the
+// declarations end and where the main section ends, through the compiler in this process (Build's start
+// a seam that does nothing): the first line of what the compiler says of each it refuses.
+std::vector<std::string> badLineMessages() {
+    const std::string declarations = "DIM N\nDIM A[3]\nDIM M[3, 3]\nDIM X\n";
+    const std::string main =
+        "TRY\nIMAGE PIC, \"/pic.png\"\nCATCH IO\nENDCATCH\nENDTRY\nSPRITE HERO, PIC\nPRINT \"a\"\n";
+    compiler::CompilerOptions options;
+    options.installDir = kKit + "/";
+    options.makeTranslator = compiler::makeConvertor;
+    options.runBuild = [](const std::vector<std::string>&, const std::function<void(const std::string&)>&,
+                          int) {
+        compiler::ChildResult result;
+        result.started = true;
+        result.status = 0;
+        return result;
+    };
+    std::vector<std::string> messages;
+    for (const std::string& bad : proptest::badLines()) {
+        for (const std::string& source :
+             {declarations + bad + "\n" + main, declarations + main + bad + "\n"}) {
+            TempDir dir;
+            tz::testing::writeProject(dir / "Bad", source, "TB", "Bad");
+            std::ostringstream out;
+            if (compiler::runCompiler({dir / "Bad/Bad"}, out, options) != 0)
+                messages.push_back(firstMessageLine(out.str()));
+        }
+    }
+    return messages;
+}
+
+// Every message that a mistake of the suite's tables gives (the programs refused end to end, the lines a
+// user gets wrong of the program generator, the guide's refused rules and examples) stands in the guide's
+// table of messages, where a beginner looks it up.
+TEST(LanguageGuide, MessageTableExplainsEveryMistakesMessage) {
+    const auto table = messageTable();
+    ASSERT_GE(table.size(), 20u);
+    std::set<std::string> messages;
+    for (const tz::testing::RefusedProgram& refused : tz::testing::refusedPrograms())
+        messages.insert(messageLine(refused.first));
+    const std::vector<std::string> bad = badLineMessages();
+    EXPECT_GE(bad.size(), 40u);
+    for (const std::string& message : bad) messages.insert(messageLine(message));
+    for (const Rule& rule : rules())
+        if (!rule.refusal.empty()) messages.insert(messageLine(rule.refusal));
+    for (const Example& example : examples())
+        if (example.refused && !example.message.empty())
+            messages.insert(messageLine(example.message.front()));
+    for (const std::string& message : messages) {
+        const bool explained = std::any_of(table.begin(), table.end(), [&](const auto& row) {
+            return std::regex_match(message, row.second);
+        });
+        EXPECT_TRUE(explained) << "the guide's table of messages lacks: " << message;
+    }
+}
+
+// The README's and the docs' links lead to a file of the tree, and a link to a heading to a heading of its
+// page (named as the page renders it: lower case, blanks as "-", other signs dropped).
+TEST(Docs, EveryLinkResolves) {
+    const fs::path root = TZ_SOURCE_DIR;
+    std::vector<fs::path> pages = {root / "README.md"};
+    for (const auto& entry : fs::directory_iterator(root / "docs"))
+        if (entry.path().extension() == ".md") pages.push_back(entry.path());
+    ASSERT_GE(pages.size(), 4u);
+    auto anchors = [](const fs::path& page) {
+        std::set<std::string> found;
+        bool code = false;
+        for (const std::string& line : tz::testing::splitLines(readFile(page))) {
+            if (line.rfind("```", 0) == 0) code = !code;
+            if (code || line.rfind("#", 0) != 0) continue;
+            std::string anchor;
+            for (char c : line.substr(line.find(' ') + 1)) {
+                if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')
+                    anchor += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                else if (c == ' ')
+                    anchor += '-';
+            }
+            found.insert(anchor);
+        }
+        return found;
+    };
+    static const std::regex link("\\]\\(([^)\\s]+)\\)");
+    for (const fs::path& page : pages) {
+        std::string text = readFile(page);
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        int links = 0;
+        for (std::sregex_iterator m(text.begin(), text.end(), link), end; m != end; ++m) {
+            const std::string target = (*m)[1];
+            if (target.rfind("http://", 0) == 0 || target.rfind("https://", 0) == 0 ||
+                target.rfind("mailto:", 0) == 0)
+                continue;
+            ++links;
+            const std::string file = target.substr(0, target.find('#'));
+            const fs::path to = file.empty() ? page : page.parent_path() / file;
+            EXPECT_TRUE(fs::exists(to)) << page << ": " << target;
+            if (target.find('#') != std::string::npos && fs::exists(to)) {
+                EXPECT_TRUE(anchors(to).count(target.substr(target.find('#') + 1))) << page << ": " << target;
+            }
+        }
+        if (page.filename() == "README.md") {
+            EXPECT_GE(links, 3) << "the README links the guide and the docs";
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "driver/messages.h"
+#include "refused_programs.h"
 #include "test_helpers.h"
 
 namespace {
@@ -35,13 +36,22 @@ std::string inPaint(const std::string& body) {
 
 const char* const kTypes = "TYPE P\nDIM X\nDIM Z\nENDTYPE\nTYPE Q\nDIM Y\nDIM X$\nENDTYPE\nDIM Q% = Q\n";
 
-TEST(Refusals, EachGivesItsMessageAndStatementNumber) {
-    struct Row {
-        std::string source;
-        std::string first;  // the message line, " at line " and the number included
-    };
-    const std::string dim = "\tin Dim Statement";
-    const Row rows[] = {
+}  // namespace
+
+const std::vector<tz::testing::RefusedProgram>& tz::testing::refusedPrograms() {
+    static const std::vector<RefusedProgram> rows = {
+        // Mistakes a beginner makes first: a text left open, an operator or a function the language does
+        // not have, a call of one's own function or a built-in with an argument too few.
+        {"PRINT \"hello", res("Error_Expecting") + " at line 1"},
+        {"DIM N\nN = FOO(1)", res("Error_Expecting_I") + " at line 2"},
+        {"DIM N\nN = 7 MOD 2", res("Error_Expecting_I") + " at line 2"},
+        {"DIM N\nPRINT \"a\"\nIF N == 1 THEN PRINT \"b\"", res("Error_Expecting_I") + " at line 3"},
+        {"DIM N\nN = 7 % 2", "Type is not recognised at line 2"},
+        {"PRINT \"a\"\nADD(1)\nFUNCTION ADD(A, B)\nENDFUNCTION", res("Length_does_not_match") + " at line 2"},
+        {"PRINT \"a\"\nADD(1, 2, 3)\nFUNCTION ADD(A, B)\nENDFUNCTION", res("Error_Function") + " at line 2"},
+        {"DIM N\nN = RND(1)", "Number of arguments is incorrect for command. Found 1 Required 2 at line 2"},
+        {"DIM CAFÉ = 1", res("Error_The_name_is_not") + " at line 1"},
+        {"DIM A_B = 1", res("Error_The_name_is_not") + " at line 1"},
         // Operands glued, numbers out of range.
         {"DIM N\nN = 3 4", res("Error_Expecting_operator") + " at line 2"},
         {"DIM N\nPRINT \"a\"\nIF N 1 = 2 THEN\nENDIF", res("Error_Expecting_operator") + " at line 3"},
@@ -91,7 +101,7 @@ TEST(Refusals, EachGivesItsMessageAndStatementNumber) {
         {"DIM A[-1]", res("Error_Array_size_must") + " at line 1"},
         {std::string(kTypes) + "PRINT \"a\"\nQ%.Z = 1", "Variable does not belong to this type at line 11"},
         // The field's value type is its own type's: Q's X$ is a string.
-        {std::string(kTypes) + "PRINT \"a\"\nQ%.X$ = 1", "The error occurred at line 11"},
+        {std::string(kTypes) + "PRINT \"a\"\nQ%.X$ = 1", res("Error_Expecting") + " at line 11"},
         // Images a sprite or layer cannot draw from, an empty sequence.
         {"PRINT \"a\"\nSPRITE S, NULL", res("Error_Image_name_is") + " at line 2"},
         {"PRINT \"a\"\nSPRITE.ARRAY S, NULL, 2", res("Error_Image_name_is") + " at line 2"},
@@ -206,7 +216,13 @@ TEST(Refusals, EachGivesItsMessageAndStatementNumber) {
              ")\nENDFUNCTION",
          res("Error_Too_many_arguments") + " at line 2"},
     };
-    for (const Row& row : rows) {
+    return rows;
+}
+
+namespace {
+
+TEST(Refusals, EachGivesItsMessageAndStatementNumber) {
+    for (const tz::testing::RefusedProgram& row : tz::testing::refusedPrograms()) {
         TempDir dir;
         writeProject(dir, row.source);
         // The suite of an earlier build goes with the refusal: it is not the program the user now runs.

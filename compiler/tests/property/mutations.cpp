@@ -371,6 +371,7 @@ Mutant Mutator::sameMeaning() {
     const bool tabs = chance(60), ends = chance(50), mark = chance(40) || (!tabs && !ends);
     if (tabs) {
         kinds += "tabs ";
+        bool tabbed = false;
         for (std::string& line : lines_) {
             std::string changed;
             bool inString = false;
@@ -378,13 +379,19 @@ Mutant Mutator::sameMeaning() {
                 if (c == '"') inString = !inString;
                 if (c == ' ' && !inString && chance(40)) {
                     changed += chance(50) ? "\t" : " \t";
+                    tabbed = true;
                 } else {
                     changed += c;
                 }
             }
-            if (chance(20)) changed = "\t" + changed;
+            if (chance(20)) {
+                changed = "\t" + changed;
+                tabbed = true;
+            }
             line = changed;
         }
+        // A mutant differs from its program: when no blank was picked, the first line gets a tab before it.
+        if (!tabbed && !lines_.empty()) lines_.front() = "\t" + lines_.front();
     }
     std::string text = joinLines(lines_);
     if (ends) {

@@ -1594,4 +1594,8 @@ GeneratedProgram generateProgram(std::uint64_t seed, int index) {
     return Generator(seed, index).run();
 }
 
+std::vector<std::string> badLines() {
+    return {std::begin(kBadLines), std::end(kBadLines)};
+}
+
 }  // namespace proptest

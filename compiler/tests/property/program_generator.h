@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace proptest {
 
@@ -23,5 +24,9 @@ struct GeneratedProgram {
 // carry a few faults a user makes (a wrong argument, a name used twice, a block left open, ...).
 // Record types get names unique to `index`, so that many programs can share one Java package.
 GeneratedProgram generateProgram(std::uint64_t seed, int index);
+
+// The lines a user gets wrong that faulty programs carry: a block closed or opened alone, an argument too
+// many, a name that is no name, a value cut short, ...
+std::vector<std::string> badLines();
 
 }  // namespace proptest
