@@ -1014,8 +1014,8 @@ TEST(LanguageGuide, ProjectFileRulesHold) {
         std::string printed;                        // a line of what the compile prints
         std::vector<std::string> made, kept, gone;  // files new, still "earlier", not there
     };
-    const std::string sayName = "It need not be the name of the `.tbp` file";
-    const std::string sayKept = "no compile of the project touches them, after a success or a refusal";
+    const std::string sayKept = "a compile that succeeds leaves it";
+    const std::string sayGone = "a compile that fails or is refused removes it";
     const std::string sayMain = "From the command line it may be anything, or missing";
     const std::string sayPlatform =
         "any other (`tb`, `applet`, `XYZ`) is translated and then refused by Build, `Build Error: Unknown "
@@ -1045,7 +1045,7 @@ TEST(LanguageGuide, ProjectFileRulesHold) {
          {"Game.jar", "Game.jad"},
          {},
          {}},
-        {sayName,
+        {sayKept,
          "Main=Game\nRun=0\nName=Other\nPlatform=TB\n",
          "PRINT \"o\"\n",
          0,
@@ -1053,14 +1053,14 @@ TEST(LanguageGuide, ProjectFileRulesHold) {
          {"Other.jar", "Other.jad", "Other.tbx"},
          {"Game.jar", "Game.jad"},
          {}},
-        {sayKept,
+        {sayGone,
          "Main=Game\nRun=0\nName=Other\nPlatform=TB\n",
          "CLS\n",
          1,
          kDrawing + " at line 1",
          {},
-         {"Game.jar", "Game.jad"},
-         {"Other.jar", "Other.jad", "Other.tbx"}},
+         {},
+         {"Other.jar", "Other.jad", "Other.tbx", "Game.jar", "Game.jad"}},
         {sayPlatform,
          "Main=Game\nRun=0\nName=Game\nPlatform=XYZ\n",
          "",
