@@ -159,34 +159,57 @@ bool endsWithThenWord(const std::string& upper) {
     return !inString;
 }
 
-// One-line IF: "IF <cond> THEN <stmts>" becomes "IF <cond> THEN : <stmts> : EndIf".
-std::string rewriteOneLineIf(const std::string& line) {
-    std::string upper = toUpperAscii(line);
-    if (!startsWith(upper, "IF") || upper.size() < 3 || (upper[2] != ' ' && upper[2] != '(')) return line;
-    if (endsWithThenWord(upper)) return line;
-    std::size_t cut = thenEnd(upper);
-    if (cut == std::string::npos) return line;
-    return line.substr(0, cut) + " :" + line.substr(cut) + " : EndIf";
+bool isCommentStart(const std::string& upper) {
+    return startsWith(upper, "REM") || startsWith(upper, "'");
 }
 
-// Split at colons outside string literals; trailing empty parts dropped, an empty line gives one part.
+// Split at colons outside string literals; trailing empty parts dropped, an empty line gives one part. A
+// part that starts as a comment ("'", "REM") runs to the next colon: a double quote in it opens no text.
 std::vector<std::string> splitAtColons(const std::string& line) {
     std::vector<std::string> parts;
     std::string current;
-    bool inString = false;
+    std::string start;  // the part's first characters after its blanks, upper-cased, up to three
+    bool inString = false, inComment = false;
     for (char c : line) {
-        if (c == '"') inString = !inString;
         if (c == ':' && !inString) {
             parts.push_back(std::move(current));
             current.clear();
-        } else {
-            current += c;
+            start.clear();
+            inComment = false;
+            continue;
         }
+        current += c;
+        if (!inString && start.size() < 3 && (c != ' ' || !start.empty())) {
+            start += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+            if (start == "'" || start == "REM") inComment = true;
+        }
+        if (c == '"' && !inComment) inString = !inString;
     }
     parts.push_back(std::move(current));
     if (line.empty()) return parts;
     while (!parts.empty() && parts.back().empty()) parts.pop_back();
     return parts;
+}
+
+// The statements of a line but its comments at the end ("X = 1 : ' note" gives "X = 1").
+std::string withoutTrailingComments(const std::string& line) {
+    std::vector<std::string> parts = splitAtColons(line);
+    while (!parts.empty() && (trim(parts.back()).empty() || isCommentStart(toUpperAscii(trim(parts.back())))))
+        parts.pop_back();
+    std::string code;
+    for (std::size_t i = 0; i < parts.size(); ++i) code += (i == 0 ? "" : ":") + parts[i];
+    return trim(code);
+}
+
+// One-line IF: "IF <cond> THEN <stmts>" becomes "IF <cond> THEN : <stmts> : EndIf". A THEN that ends the
+// line's statements opens a block, whatever comments follow it.
+std::string rewriteOneLineIf(const std::string& line) {
+    std::string upper = toUpperAscii(line);
+    if (!startsWith(upper, "IF") || upper.size() < 3 || (upper[2] != ' ' && upper[2] != '(')) return line;
+    if (endsWithThenWord(toUpperAscii(withoutTrailingComments(line)))) return line;
+    std::size_t cut = thenEnd(upper);
+    if (cut == std::string::npos) return line;
+    return line.substr(0, cut) + " :" + line.substr(cut) + " : EndIf";
 }
 
 // A tab between words is a blank; in a text it stays. A byte-order mark that starts a line (an include's,
@@ -221,14 +244,24 @@ std::vector<std::string> prepareSource(const std::vector<std::string>& physicalL
         statements.push_back(std::move(statement));
         if (lineNumbers) lineNumbers->push_back(number);
     };
+    // Inside a REMSTART ... REMEND block every line is a comment, whole: nothing in it (a ":", an "#IF")
+    // is read.
+    bool commentBlock = false;
     for (const std::string& physical : physicalLines) {
         ++number;
-        std::string line = rewriteOneLineIf(trim(blankTabs(physical)));
+        std::string line = trim(blankTabs(physical));
         std::string upper = toUpperAscii(line);
-        if (startsWith(upper, "REM") || startsWith(upper, "'")) {
+        if (commentBlock && !startsWith(upper, "REMEND")) {
             keep(line);
             continue;
         }
+        commentBlock = false;
+        if (isCommentStart(upper)) {
+            commentBlock = upper == "REMSTART";
+            keep(line);
+            continue;
+        }
+        line = rewriteOneLineIf(line);
         bool include = true;
         bool add = true;
         std::vector<std::string> parts = splitAtColons(line);

@@ -283,10 +283,10 @@ TEST(GeneratedPrograms, AreOfEveryKind) {
     std::string all;
     int applets = 0, planted = 0;
     for (int i = 0; i < 400; ++i) {
-        auto p = proptest::generateProgram(7, i);
+        auto p = proptest::generateProgram(59, i);
         all += p.source;
         applets += p.platform == "Applet";
-        EXPECT_EQ(p.source, proptest::generateProgram(7, i).source);
+        EXPECT_EQ(p.source, proptest::generateProgram(59, i).source);
         if (p.errorLine > 0) {
             ++planted;
             // The planted error stands on its line, after the short lines before it.
@@ -747,6 +747,22 @@ TEST(MutatedPrograms, AreTranslatedOrRefusedByTheCompiler) {
     auto report = proptest::checkPrograms(
         proptest::mutantPrograms(proptest::corpus(TZ_SOURCE_DIR), 20261210, 0, 1500), options(false));
     EXPECT_GT(report.accepted, 300);
+    expectNoFindings(report);
+}
+
+// What stands in a text or a comment changes nothing: the valid programs the sources hold and generated
+// ones, with the language's special characters and words put into their texts and comments, are translated
+// as they were but for the texts themselves (the same output and warnings, descriptor, manifest and Java).
+TEST(SpecialCharacters, InTextsAndCommentsChangeNothing) {
+    std::vector<proptest::CorpusProgram> bases = proptest::corpus(TZ_SOURCE_DIR);
+    for (int i = 0; i < 400; ++i) {
+        const proptest::GeneratedProgram program = proptest::generateProgram(59, i);
+        if (program.valid)
+            bases.push_back({"generated program " + std::to_string(i), program.platform, program.source});
+    }
+    const std::vector<Program> programs = proptest::specialCharacterPrograms(bases, 59, 0, 3);
+    auto report = proptest::checkPrograms(programs, options(false));
+    EXPECT_GT(report.accepted, 600);
     expectNoFindings(report);
 }
 
