@@ -13,6 +13,7 @@
 #include "commands.h"
 #include "file_copy.h"
 #include "guard/outputs.h"
+#include "guard/project_name.h"
 #include "guard/stop.h"
 #include "guard/whole_file.h"
 #include "guard/working_folder.h"
@@ -124,8 +125,9 @@ int Build::run(const std::vector<std::string>& args) {
         return kFailure;
     }
     // The name names every file the build writes: they stay inside the project folder.
-    if (!project_.name || !guard::isFileName(*project_.name)) {
+    if (auto cause = guard::fileNameCause(project_.name.value_or(""))) {
         console_.line(std::string(kInvalidName) + project_.name.value_or(""));
+        console_.line(*cause);
         return kFailure;
     }
     // The Java tools run in the project folder: one they cannot work in is refused before any of them.

@@ -121,6 +121,8 @@ protected:
 // name always, a Java class's name where the program is one (a phone or applet target, a Java project).
 TEST_F(ProjectSideTest, SaveToANewPlaceTakesTheChosenNameAndWritesEveryTab) {
     const QString notAClass = "Error: The project name cannot be the name of the program's Java class: ";
+    const QString kindOfName =
+        "; a Java class name is one word of the letters A-Z and a-z, the digits 0-9 and \"_\".";
     const struct {
         const char* chosen;
         const char* name;
@@ -129,8 +131,8 @@ TEST_F(ProjectSideTest, SaveToANewPlaceTakesTheChosenNameAndWritesEveryTab) {
     } rows[] = {{"game", "game"},
                 {"game.tbp", "game"},
                 {"game.TBP", "game.TBP", true},
-                {"game.TBP", nullptr, false, "game.TBP"},
-                {"Sky Two", nullptr, false, "Sky Two"},
+                {"game.TBP", nullptr, false, "game.TBP\nThe name holds \".\""},
+                {"Sky Two", nullptr, false, "Sky Two\nThe name holds a blank"},
                 {"Sky Two.tbp", "Sky Two", true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.chosen);
@@ -146,9 +148,10 @@ TEST_F(ProjectSideTest, SaveToANewPlaceTakesTheChosenNameAndWritesEveryTab) {
         if (row.refused) {
             reporter.reports.clear();
             EXPECT_FALSE(editor.save());
+            // The refusal's line, then the rule the name breaks.
             EXPECT_EQ(reporter.reports,
-                      QList<testing::Report>(
-                          {{testing::Report::Error, notAClass + row.refused, "Could not save project"}}));
+                      QList<testing::Report>({{testing::Report::Error, notAClass + row.refused + kindOfName,
+                                               "Could not save project"}}));
             EXPECT_FALSE(references.saved);
             EXPECT_TRUE(QDir(project("place")).isEmpty());
             side.reset();
@@ -420,7 +423,8 @@ TEST_F(ProjectSideTest, ProjectSettingsNeedBothFieldsAndASafeName) {
     EXPECT_EQ(company->text(), "Firm");
     const QColor normal = name->palette().color(QPalette::Base);
     screen.show();
-    // The compiler's refusals, in its words: not a file name of the project folder, not a class name.
+    // The compiler's refusals, in its words: not a file name of the project folder, not a class name; each
+    // with the rule the name breaks on a line of its own.
     const QString notAFile = "Error: The project name must be a file name in the project folder: ";
     const QString notAClass = "Error: The project name cannot be the name of the program's Java class: ";
     const struct {
@@ -429,14 +433,17 @@ TEST_F(ProjectSideTest, ProjectSettingsNeedBothFieldsAndASafeName) {
         bool nameMarked;
         bool companyMarked;
         QString refused;
-    } rows[] = {{"", "", true, false, {}},
-                {"../up", "x", true, false, notAFile + "../up"},
-                {"a/b", "x", true, false, notAFile + "a/b"},
-                {"..", "x", true, false, notAFile + ".."},
-                {"Sky Two", "x", true, false, notAClass + "Sky Two"},
-                {"new", "x", true, false, notAClass + "new"},
-                {"ok", "", false, true, {}},
-                {"Fresh", "Co", false, true, {}}};
+    } rows[] = {
+        {"", "", true, false, {}},
+        {"../up", "x", true, false, notAFile + "../up\nThe name holds \"/\", which separates folders."},
+        {"a/b", "x", true, false, notAFile + "a/b\nThe name holds \"/\", which separates folders."},
+        {"..", "x", true, false, notAFile + "..\nThe name \"..\" names a folder, not a file."},
+        {"Sky Two", "x", true, false,
+         notAClass + "Sky Two\nThe name holds a blank; a Java class name is one word of the letters A-Z "
+                     "and a-z, the digits 0-9 and \"_\"."},
+        {"new", "x", true, false, notAClass + "new\n\"new\" is a word of the Java language."},
+        {"ok", "", false, true, {}},
+        {"Fresh", "Co", false, true, {}}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         reporter.reports.clear();
