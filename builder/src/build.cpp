@@ -435,7 +435,8 @@ int Build::buildJ2ME() {
     runner_.prepare(commands);
 
     step(res("Writing_Manifest_File"));
-    if (!Manifest::write(console_, path, name, compiledAgainstCldc11(project_))) return failed();
+    if (!Manifest::write(console_, path, name, compiledAgainstCldc11(project_), project_.shown("")))
+        return failed();
 
     console_.line(kSeparatorLine);
     console_.line(res("Preparing_Directories"));
@@ -510,7 +511,7 @@ int Build::buildJ2ME() {
         return failed();
     }
     step(res("Writing_JAD_File"));
-    if (!JAD::write(console_, path, name, jarInfo.st_size)) return failed();
+    if (!JAD::write(console_, path, name, jarInfo.st_size, project_.shown(""))) return failed();
     // Timed out or stopped while the JAD was written: no suite.
     if (!finishWatch() || stopping()) return failed();
     console_.line(kSeparatorLine);
