@@ -163,27 +163,44 @@ bool isCommentStart(const std::string& upper) {
     return startsWith(upper, "REM") || startsWith(upper, "'");
 }
 
+// Reads a line as its statements do, one character at a time: a double quote opens or closes a text, but
+// not in a comment, which "'" or "REM" starts at the beginning of a statement and the next ":" ends.
+class StatementScanner {
+public:
+    // Takes the next character; true when it ends the statement (a ":" outside a text).
+    bool take(char c) {
+        if (c == ':' && !inText_) {
+            start_.clear();
+            inComment_ = false;
+            return true;
+        }
+        if (!inText_ && start_.size() < 3 && ((c != ' ' && c != '\t') || !start_.empty())) {
+            start_ += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+            if (start_ == "'" || start_ == "REM") inComment_ = true;
+        }
+        if (c == '"' && !inComment_) inText_ = !inText_;
+        return false;
+    }
+    bool inText() const { return inText_; }
+
+private:
+    std::string start_;  // the statement's first characters after its blanks, upper-cased, up to three
+    bool inText_ = false, inComment_ = false;
+};
+
 // Split at colons outside string literals; trailing empty parts dropped, an empty line gives one part. A
-// part that starts as a comment ("'", "REM") runs to the next colon: a double quote in it opens no text.
+// part that starts as a comment runs to the next colon: a double quote in it opens no text.
 std::vector<std::string> splitAtColons(const std::string& line) {
     std::vector<std::string> parts;
     std::string current;
-    std::string start;  // the part's first characters after its blanks, upper-cased, up to three
-    bool inString = false, inComment = false;
+    StatementScanner scanner;
     for (char c : line) {
-        if (c == ':' && !inString) {
+        if (scanner.take(c)) {
             parts.push_back(std::move(current));
             current.clear();
-            start.clear();
-            inComment = false;
-            continue;
+        } else {
+            current += c;
         }
-        current += c;
-        if (!inString && start.size() < 3 && (c != ' ' || !start.empty())) {
-            start += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-            if (start == "'" || start == "REM") inComment = true;
-        }
-        if (c == '"' && !inComment) inString = !inString;
     }
     parts.push_back(std::move(current));
     if (line.empty()) return parts;
@@ -212,16 +229,16 @@ std::string rewriteOneLineIf(const std::string& line) {
     return line.substr(0, cut) + " :" + line.substr(cut) + " : EndIf";
 }
 
-// A tab between words is a blank; in a text it stays. A byte-order mark that starts a line (an include's,
-// where the execution copy joins files) is skipped as at the start of the file.
+// A tab between words (a comment's too) is a blank; in a text it stays. A byte-order mark that starts a line
+// (an include's, where the execution copy joins files) is skipped as at the start of the file.
 std::string blankTabs(std::string_view line) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     std::string blanked(line);
-    bool inString = false;
+    StatementScanner scanner;
     for (char& c : blanked) {
-        if (c == '"') inString = !inString;
-        if (c == '\t' && !inString) c = ' ';
+        scanner.take(c);
+        if (c == '\t' && !scanner.inText()) c = ' ';
     }
     return blanked;
 }

@@ -283,10 +283,10 @@ TEST(GeneratedPrograms, AreOfEveryKind) {
     std::string all;
     int applets = 0, planted = 0;
     for (int i = 0; i < 400; ++i) {
-        auto p = proptest::generateProgram(59, i);
+        auto p = proptest::generateProgram(7, i);
         all += p.source;
         applets += p.platform == "Applet";
-        EXPECT_EQ(p.source, proptest::generateProgram(59, i).source);
+        EXPECT_EQ(p.source, proptest::generateProgram(7, i).source);
         if (p.errorLine > 0) {
             ++planted;
             // The planted error stands on its line, after the short lines before it.

@@ -37,6 +37,7 @@ TEST(SourceLoading, CommentsColonsAndOneLineIf) {
         // A comment after a ":" runs to the next one, a double quote in it or not.
         {{"A = 1 : ' the \"best : B = 2"}, "TB", {"A = 1 ", " ' the \"best ", " B = 2"}},
         {{"A = 1 :rem \"x : B = \"y:z\""}, "TB", {"A = 1 ", "rem \"x ", " B = \"y:z\""}},
+        {{"A = 1\t: ' a \" : PRINT \"x\ty\""}, "TB", {"A = 1 ", " ' a \" ", " PRINT \"x\ty\""}},
         // A THEN that ends the statements opens a block, a comment after it or not; a THEN in a comment
         // after a one-line IF is no block's.
         {{"IF X THEN : ' then"}, "TB", {"IF X THEN ", " ' then"}},

@@ -42,6 +42,34 @@ bool isComment(const std::string& word) {
     return word.rfind("REM", 0) == 0 || (!word.empty() && word[0] == '\'');
 }
 
+// For each character of a line, whether it stands in a text (its quotes too): a double quote opens or closes
+// one, except in a comment, which "'" or "REM" starts at the beginning of the line or after a ":" and the
+// next ":" ends.
+std::vector<bool> textMask(const std::string& line) {
+    std::vector<bool> mask(line.size(), false);
+    bool inText = false, inComment = false;
+    std::string start;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == ':' && !inText) {
+            start.clear();
+            inComment = false;
+            continue;
+        }
+        if (!inText && start.size() < 3 && ((c != ' ' && c != '\t') || !start.empty())) {
+            start += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            inComment = inComment || start == "'" || start == "REM";
+        }
+        if (c == '"' && !inComment) {
+            inText = !inText;
+            mask[i] = true;
+            continue;
+        }
+        mask[i] = inText;
+    }
+    return mask;
+}
+
 // Words whose lines open or close a block, declare a name or feed the pass over the whole source: a
 // change there makes other lines right or wrong too.
 bool shapesOtherLines(const std::string& word) {
@@ -373,10 +401,10 @@ Mutant Mutator::sameMeaning() {
         kinds += "tabs ";
         for (std::string& line : lines_) {
             std::string changed;
-            bool inString = false;
-            for (char c : line) {
-                if (c == '"') inString = !inString;
-                if (c == ' ' && !inString && chance(40)) {
+            const std::vector<bool> inText = textMask(line);
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const char c = line[i];
+                if (c == ' ' && !inText[i] && chance(40)) {
                     changed += chance(50) ? "\t" : " \t";
                 } else {
                     changed += c;
@@ -544,25 +572,17 @@ std::string withSpecialCharacters(const std::string& source, std::uint64_t seed,
         if (word.empty() || word[0] == '#') continue;
         // Each text, after its opening quote: before it no backslash can make an escape of a piece. A
         // comment after a ":" (between statements, or after the last, a block's THEN among them).
-        std::string changed, start;  // start: the statement's first characters, to tell a comment
-        bool inString = false, inComment = false;
-        for (char c : line) {
-            if (c == ':' && !inString) {
-                if (chance(50))
-                    changed += (chance(50) ? ": ' " : ": REM ") + some(Into::CommentAfterColon) + " ";
-                changed += c;
-                start.clear();
-                inComment = false;
-                continue;
-            }
+        std::string changed;
+        const std::vector<bool> inText = textMask(line);
+        bool opened = false;  // the quotes of texts (a comment's are none) open and close them in turn
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (c == ':' && !inText[i] && chance(50))
+                changed += (chance(50) ? ": ' " : ": REM ") + some(Into::CommentAfterColon) + " ";
             changed += c;
-            if (!inString && start.size() < 3 && (c != ' ' || !start.empty())) {
-                start += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                inComment = inComment || start == "'" || start == "REM";
-            }
-            if (c != '"' || inComment) continue;
-            inString = !inString;
-            if (inString && chance(60)) changed += some(Into::Text);
+            if (c != '"' || !inText[i]) continue;
+            opened = !opened;
+            if (opened && chance(60)) changed += some(Into::Text);
         }
         line = changed;
         if (chance(25)) line += (chance(50) ? " : ' " : " : REM ") + some(Into::CommentAfterColon);
