@@ -27,6 +27,12 @@ dialog_shown() {
 dialog_gone() {
     [ "$(windows)" -eq 1 ]
 }
+# The keyboard is in a dialog of the editor's: no window manager gives it to a dialog as it is shown, so a key
+# pressed before would go to the main window ($main, its first window).
+dialog_focused() {
+    focused=$(xdotool getwindowfocus) || return 1
+    [ "$focused" != "$main" ] && xdotool search --onlyvisible --pid "$editor" | grep -qx "$focused"
+}
 # Keys in the code view: its text gets the focus first (no window manager gives it back after a dialog);
 # the pause keeps two clicks from making a double click, which would select a word.
 in_code() {
@@ -126,6 +132,7 @@ cp "$lone/Lone.bss" "$work/lone.bss"
 printf 'PRINT 1\n\000\001' >"$lone/Binary.bss"
 cp "$lone/Binary.bss" "$work/binary.bss"
 start_editor "$kit" "$lone"
+main=$(xdotool search --onlyvisible --pid "$editor" | head -n 1)
 in_code ctrl+o
 choose_file Open "$lone/Lone.bss"
 before=$(stat -c %i "$lone/Lone.bss")
@@ -137,6 +144,7 @@ cmp "$lone/Lone.bss" "$work/lone.bss" || fail "a source saved with nothing typed
 in_code ctrl+o
 choose_file Open "$lone/Binary.bss"
 within 10 dialog_shown || fail "a file with a NUL byte was loaded without a word"
+within 10 dialog_focused || fail "the message did not take the keyboard"
 xdotool key Return
 within 10 dialog_gone || fail "the message stayed"
 in_code ctrl+s
