@@ -13,6 +13,7 @@
 #include "commands.h"
 #include "file_copy.h"
 #include "guard/outputs.h"
+#include "guard/project_name.h"
 #include "guard/stop.h"
 #include "guard/whole_file.h"
 #include "guard/working_folder.h"
@@ -118,8 +119,9 @@ int Build::run(const std::vector<std::string>& args) {
         return kFailure;
     }
     // The name names every file the build writes: they stay inside the project folder.
-    if (!project_.name || !guard::isFileName(*project_.name)) {
+    if (auto cause = guard::fileNameCause(project_.name.value_or(""))) {
         console_.line(std::string(kInvalidName) + project_.name.value_or(""));
+        console_.line(*cause);
         return kFailure;
     }
     // The Java tools run in the project folder: one they cannot work in is refused before any of them.
@@ -442,7 +444,8 @@ int Build::buildJ2ME() {
     runner_.prepare(commands);
 
     step(res("Writing_Manifest_File"));
-    if (!Manifest::write(console_, path, name, compiledAgainstCldc11(project_))) return failed();
+    if (!Manifest::write(console_, path, name, compiledAgainstCldc11(project_), project_.shown("")))
+        return failed();
 
     console_.line(kSeparatorLine);
     console_.line(res("Preparing_Directories"));
@@ -517,7 +520,7 @@ int Build::buildJ2ME() {
         return failed();
     }
     step(res("Writing_JAD_File"));
-    if (!JAD::write(console_, path, name, jarInfo.st_size)) return failed();
+    if (!JAD::write(console_, path, name, jarInfo.st_size, project_.shown(""))) return failed();
     console_.line(kSeparatorLine);
     // Timed out or stopped up to here: no suite.
     if (!commit()) return failed();

@@ -20,10 +20,12 @@ std::vector<std::string> Manifest::lines(const std::string& name, bool cldc11) {
     };
 }
 
-bool Manifest::write(Console& console, const std::string& path, const std::string& name, bool cldc11) {
+bool Manifest::write(Console& console, const std::string& path, const std::string& name, bool cldc11,
+                     const std::string& shownFolder) {
     console.line(res("Writing_Manifest_File"));
-    if (writeLines(path + "MANIFEST.MF", lines(name, cldc11))) {
+    if (auto failure = writeLines(path + "MANIFEST.MF", lines(name, cldc11))) {
         console.line(res("Error_writing_the"));
+        console.line(shownFolder + *failure);
         return false;
     }
     return true;
@@ -40,13 +42,15 @@ std::vector<std::string> JAD::lines(const std::string& name, std::int64_t jarSiz
     };
 }
 
-bool JAD::write(Console& console, const std::string& path, const std::string& name, std::int64_t jarSize) {
+bool JAD::write(Console& console, const std::string& path, const std::string& name, std::int64_t jarSize,
+                const std::string& shownFolder) {
     console.line(kSeparatorLine);
     console.line(res("Writing_JAD_File"));
     std::string file = path + name + ".jad";
-    if (writeLines(file, lines(name, jarSize))) {
+    if (auto failure = writeLines(file, lines(name, jarSize))) {
         deleteIfExists(file);  // a half-written JAD would describe the suite wrongly
         console.line(res("Error_writing_the_JAD"));
+        console.line(shownFolder + *failure);
         return false;
     }
     return true;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
 #include "guard/outputs.h"
+#include "guard/whole_file.h"
 #include "test_support.h"
 
 namespace build {
@@ -302,7 +305,10 @@ TEST_F(BuildRun, UnwritableBuildFileEndsTheBuild) {
         size_t commands;
     };
     const Row rows[] = {
-        {"MANIFEST.MF", {"Writing Manifest File", "Error writing the Manifest file"}, 0},
+        {"MANIFEST.MF",
+         {"Writing Manifest File", "Error writing the Manifest file",
+          projectDir() + "MANIFEST.MF (Is a directory)"},
+         0},
         {"CBuild.bat",
          {"Determing Compilation & Build Tasks", "Error: Cannot write required compilation files",
           projectDir() + "CBuild.bat (Is a directory)"},
@@ -310,7 +316,9 @@ TEST_F(BuildRun, UnwritableBuildFileEndsTheBuild) {
         {"RunGame.bat",
          {"Error: Cannot write required compilation files", projectDir() + "RunGame.bat (Is a directory)"},
          0},
-        {"Space.jad", {"Writing JAD File", "Error writing the JAD file"}, 4},
+        {"Space.jad",
+         {"Writing JAD File", "Error writing the JAD file", projectDir() + "Space.jad (Is a directory)"},
+         4},
     };
     for (const auto& row : rows) {
         writeFile(project / "Space.java", "class Space {}\n");
@@ -322,6 +330,57 @@ TEST_F(BuildRun, UnwritableBuildFileEndsTheBuild) {
         EXPECT_EQ(Lines(output.end() - row.tail.size(), output.end()), row.tail);
         EXPECT_EQ(runner.commands.size(), row.commands);
         fs::remove_all(project / row.blocked);
+    }
+}
+
+// Every file the build writes, refused as a full disk, too many open files or a file-size limit refuse it
+// (tests run as root: the refusal comes from the seam of guard/whole_file.h): the step's own line, then the
+// file and the system's reason on a line of their own; the build fails and leaves no suite.
+TEST_F(BuildRun, EveryWriteThatFailsNamesItsFileAndWhy) {
+    writeFile(kit / "Include/Include.inc", "support class");
+    writeFile(kit / "VM/Tesvo Zorid.exe", "runtime");
+    const std::string copyFailed = "Error: Could not copy required support files";
+    const std::string compilationFiles = "Error: Cannot write required compilation files";
+    struct Road {
+        std::string file;         // as the build names it, inside the project folder
+        std::string descriptor;   // the project that writes it
+        std::string partLine;     // the step's own line
+        std::string causeBefore;  // what stands before the file's name and "(<reason>)"
+    };
+    const std::string copyOf = "FileCopy: Could not copy " + kitDir();
+    std::string withSupport = midletDescriptor();
+    withSupport.replace(withSupport.find("Inc=false"), 9, "Inc=true");
+    const Road roads[] = {
+        {"MANIFEST.MF", midletDescriptor(), "Error writing the Manifest file", ""},
+        {"tmpclasses/Game/Include.class", withSupport, copyFailed, copyOf + "Include/Include.inc to "},
+        {"CBuild.bat", midletDescriptor(), compilationFiles, ""},
+        {"RunGame.bat", midletDescriptor(), compilationFiles, ""},
+        {"Space.jad", midletDescriptor(), "Error writing the JAD file", ""},
+        {"Space.html", "Run=0\nName=Space\nPlatform=Applet\n", compilationFiles, ""},
+        {"Space.exe", "Run=0\nName=Space\nPlatform=PC\n", copyFailed, copyOf + "VM/Tesvo Zorid.exe to "},
+    };
+    const std::pair<int, guard::WriteStep> refusals[] = {{ENOSPC, guard::WriteStep::Write},
+                                                         {EMFILE, guard::WriteStep::Open},
+                                                         {EFBIG, guard::WriteStep::Write}};
+    for (const Road& road : roads) {
+        for (const auto& [error, step] : refusals) {
+            const std::string what = road.file + " " + std::strerror(error);
+            writeFile(project / "Space.java", "class Space {}\n");
+            writeDescriptor(road.descriptor);
+            guard::setWriteRefusal(
+                [&, error = error, step = step](const std::string& path, guard::WriteStep at) {
+                    return at == step && (path == road.file || path.ends_with("/" + road.file)) ? error : 0;
+                });
+            EXPECT_EQ(runBuild(), kFailure) << what;
+            guard::setWriteRefusal(nullptr);
+            const std::string cause =
+                road.causeBefore + projectDir() + road.file + " (" + std::strerror(error) + ")";
+            ASSERT_GE(output.size(), 2u) << what;
+            EXPECT_EQ(Lines(output.end() - 2, output.end()), (Lines{road.partLine, cause})) << what;
+            EXPECT_FALSE(fs::exists(project / "Space.jar")) << what;
+            EXPECT_FALSE(fs::exists(project / "Space.jad")) << what;
+            EXPECT_FALSE(fs::exists(project / road.file)) << what;
+        }
     }
 }
 

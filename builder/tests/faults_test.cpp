@@ -348,7 +348,10 @@ TEST_F(BuildFaults, ProjectFolderThatTakesNoMoreBytes) {
         Lines tail;
     };
     const Row rows[] = {
-        {"no room for the manifest", 100, {"Writing Manifest File", "Error writing the Manifest file"}},
+        {"no room for the manifest",
+         100,
+         {"Writing Manifest File", "Error writing the Manifest file",
+          projectDir() + "MANIFEST.MF (File too large)"}},
         {"no room for the jar", 1000, {"Internal Error"}},
     };
     for (const auto& row : rows) {

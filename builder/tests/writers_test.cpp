@@ -42,9 +42,11 @@ TEST(Writers, WriteFailingAfterOpenIsReported) {
         EXPECT_FALSE(JAD::write(console, path, "Space", 10));
         EXPECT_TRUE(HTML::writeHTML(path, "Space").has_value());
     }
+    // Each writer's line, then the file and why.
     EXPECT_EQ(testing::splitLines(stream.str()),
-              (Lines{"Writing Manifest File", "Error writing the Manifest file", "**", "Writing JAD File",
-                     "Error writing the JAD file"}));
+              (Lines{"Writing Manifest File", "Error writing the Manifest file",
+                     path + "MANIFEST.MF (File too large)", "**", "Writing JAD File",
+                     "Error writing the JAD file", path + "Space.jad (File too large)"}));
     EXPECT_FALSE(std::filesystem::exists(temp.folder() / "Space.jad"));
 }
 

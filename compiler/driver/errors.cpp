@@ -1,8 +1,14 @@
 #include "driver/errors.h"
 
+#include <cstring>
+
 #include "driver/messages.h"
 
 namespace compiler {
+
+std::string fileFault(std::string_view what, const std::string& shownFile, int error) {
+    return std::string(what) + shownFile + ": " + std::strerror(error);
+}
 
 CompileException CompileException::wholeLines(std::vector<std::string> lines) {
     CompileException refusal(std::move(lines.front()));

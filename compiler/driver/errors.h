@@ -58,6 +58,10 @@ private:
     std::vector<std::string> lines_;
 };
 
+// The line that names a file the run could not write and the system's reason, "<what><file>: <reason>",
+// `what` being one of "Error: Cannot create file ", "Error: Cannot write file ", "Error: Cannot close file ".
+std::string fileFault(std::string_view what, const std::string& shownFile, int error);
+
 namespace ErrorHandler {
 // True when "(" and ")" balance. Brackets inside string literals do not count, so a literal such
 // as ":)" is never taken for a mismatch.

@@ -6,26 +6,13 @@
 #include "driver/lookups.h"
 #include "driver/messages.h"
 #include "driver/text_file.h"
+#include "driver/token_line.h"
 
 namespace compiler {
 namespace {
 
 // The first problem the pass finds, which ends it; none while the source passes.
 using Problem = std::optional<std::string>;
-
-std::vector<std::string> splitRuns(const std::string& text) {
-    std::vector<std::string> tokens;
-    std::size_t i = 0;
-    if (!text.empty() && text[0] == ' ') tokens.emplace_back();
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ') ++i;
-        if (i >= text.size()) break;
-        std::size_t start = i;
-        while (i < text.size() && text[i] != ' ') ++i;
-        tokens.push_back(text.substr(start, i - start));
-    }
-    return tokens;
-}
 
 std::string spaceOut(const std::string& text) {
     std::string spaced;
@@ -116,6 +103,7 @@ private:
     Problem blocks(const std::string& line, const std::vector<std::string>& tokens, long n);
     Problem objectsAndFeatures(const std::vector<std::string>& tokens);
     void warnOnce(bool (Library::*isOn)() const, void (Library::*setOn)());
+    void floatDeclared() { warnOnce(&Library::usesFloats, &Library::setFloat); }
 
     Context& ctx_;
     std::vector<BlockKind> stack_;
@@ -160,6 +148,7 @@ Problem Pass::function(const std::vector<std::string>& tokens, long n) {
                     return res("Error_Function") + " at line: " + number;
                 if (endsWith(arg, "#")) {
                     fn.addArg(TypeCodes::cFloat, arg.substr(0, arg.size() - 1));
+                    floatDeclared();
                 } else if (endsWith(arg, "$")) {
                     fn.addArg(TypeCodes::cString, arg.substr(0, arg.size() - 1));
                 } else {
@@ -366,15 +355,18 @@ Problem Pass::entry(const std::string& raw, long n) {
         ctx_.console.line(line);
         return res("Error_Bracket") + std::to_string(n);
     }
-    const std::vector<std::string> tokens = splitRuns(line);
+    // Read as the statement loop reads it: a text is one word, and what it holds is no keyword, name or
+    // feature of the program.
+    const std::vector<std::string> tokens = tokenize(upper);
     if (Problem problem = blocks(line, tokens, n)) return problem;
     if (!tokens.empty()) {
         if (Problem problem = objectsAndFeatures(tokens)) return problem;
     }
 
+    // A float is a name declared with "#" (a DIM's here, a parameter's where its FUNCTION is read); a "#"
+    // elsewhere (in a text, a value that reads a float declared before) declares none.
     const std::string first = at(tokens, 0);
-    if (first == "DIM" && line.find('#') != std::string::npos)
-        warnOnce(&Library::usesFloats, &Library::setFloat);
+    if (first == "DIM" && endsWith(at(tokens, 1), "#")) floatDeclared();
     if (ctx_.library.isM3G(first)) warnOnce(&Library::uses3D, &Library::set3D);
     if (ctx_.library.isMM(first)) warnOnce(&Library::usesMM, &Library::setMM);
     return std::nullopt;

@@ -159,24 +159,43 @@ bool endsWithThenWord(const std::string& upper) {
     return !inString;
 }
 
-// One-line IF: "IF <cond> THEN <stmts>" becomes "IF <cond> THEN : <stmts> : EndIf".
-std::string rewriteOneLineIf(const std::string& line) {
-    std::string upper = toUpperAscii(line);
-    if (!startsWith(upper, "IF") || upper.size() < 3 || (upper[2] != ' ' && upper[2] != '(')) return line;
-    if (endsWithThenWord(upper)) return line;
-    std::size_t cut = thenEnd(upper);
-    if (cut == std::string::npos) return line;
-    return line.substr(0, cut) + " :" + line.substr(cut) + " : EndIf";
+bool isCommentStart(const std::string& upper) {
+    return startsWith(upper, "REM") || startsWith(upper, "'");
 }
 
-// Split at colons outside string literals; trailing empty parts dropped, an empty line gives one part.
+// Reads a line as its statements do, one character at a time: a double quote opens or closes a text, but
+// not in a comment, which "'" or "REM" starts at the beginning of a statement and the next ":" ends.
+class StatementScanner {
+public:
+    // Takes the next character; true when it ends the statement (a ":" outside a text).
+    bool take(char c) {
+        if (c == ':' && !inText_) {
+            start_.clear();
+            inComment_ = false;
+            return true;
+        }
+        if (!inText_ && start_.size() < 3 && ((c != ' ' && c != '\t') || !start_.empty())) {
+            start_ += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+            if (start_ == "'" || start_ == "REM") inComment_ = true;
+        }
+        if (c == '"' && !inComment_) inText_ = !inText_;
+        return false;
+    }
+    bool inText() const { return inText_; }
+
+private:
+    std::string start_;  // the statement's first characters after its blanks, upper-cased, up to three
+    bool inText_ = false, inComment_ = false;
+};
+
+// Split at colons outside string literals; trailing empty parts dropped, an empty line gives one part. A
+// part that starts as a comment runs to the next colon: a double quote in it opens no text.
 std::vector<std::string> splitAtColons(const std::string& line) {
     std::vector<std::string> parts;
     std::string current;
-    bool inString = false;
+    StatementScanner scanner;
     for (char c : line) {
-        if (c == '"') inString = !inString;
-        if (c == ':' && !inString) {
+        if (scanner.take(c)) {
             parts.push_back(std::move(current));
             current.clear();
         } else {
@@ -189,16 +208,37 @@ std::vector<std::string> splitAtColons(const std::string& line) {
     return parts;
 }
 
-// A tab between words is a blank; in a text it stays. A byte-order mark that starts a line (an include's,
-// where the execution copy joins files) is skipped as at the start of the file.
+// The statements of a line but its comments at the end ("X = 1 : ' note" gives "X = 1").
+std::string withoutTrailingComments(const std::string& line) {
+    std::vector<std::string> parts = splitAtColons(line);
+    while (!parts.empty() && (trim(parts.back()).empty() || isCommentStart(toUpperAscii(trim(parts.back())))))
+        parts.pop_back();
+    std::string code;
+    for (std::size_t i = 0; i < parts.size(); ++i) code += (i == 0 ? "" : ":") + parts[i];
+    return trim(code);
+}
+
+// One-line IF: "IF <cond> THEN <stmts>" becomes "IF <cond> THEN : <stmts> : EndIf". A THEN that ends the
+// line's statements opens a block, whatever comments follow it.
+std::string rewriteOneLineIf(const std::string& line) {
+    std::string upper = toUpperAscii(line);
+    if (!startsWith(upper, "IF") || upper.size() < 3 || (upper[2] != ' ' && upper[2] != '(')) return line;
+    if (endsWithThenWord(toUpperAscii(withoutTrailingComments(line)))) return line;
+    std::size_t cut = thenEnd(upper);
+    if (cut == std::string::npos) return line;
+    return line.substr(0, cut) + " :" + line.substr(cut) + " : EndIf";
+}
+
+// A tab between words (a comment's too) is a blank; in a text it stays. A byte-order mark that starts a line
+// (an include's, where the execution copy joins files) is skipped as at the start of the file.
 std::string blankTabs(std::string_view line) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     std::string blanked(line);
-    bool inString = false;
+    StatementScanner scanner;
     for (char& c : blanked) {
-        if (c == '"') inString = !inString;
-        if (c == '\t' && !inString) c = ' ';
+        scanner.take(c);
+        if (c == '\t' && !scanner.inText()) c = ' ';
     }
     return blanked;
 }
@@ -221,14 +261,24 @@ std::vector<std::string> prepareSource(const std::vector<std::string>& physicalL
         statements.push_back(std::move(statement));
         if (lineNumbers) lineNumbers->push_back(number);
     };
+    // Inside a REMSTART ... REMEND block every line is a comment, whole: nothing in it (a ":", an "#IF")
+    // is read.
+    bool commentBlock = false;
     for (const std::string& physical : physicalLines) {
         ++number;
-        std::string line = rewriteOneLineIf(trim(blankTabs(physical)));
+        std::string line = trim(blankTabs(physical));
         std::string upper = toUpperAscii(line);
-        if (startsWith(upper, "REM") || startsWith(upper, "'")) {
+        if (commentBlock && !startsWith(upper, "REMEND")) {
             keep(line);
             continue;
         }
+        commentBlock = false;
+        if (isCommentStart(upper)) {
+            commentBlock = upper == "REMSTART";
+            keep(line);
+            continue;
+        }
+        line = rewriteOneLineIf(line);
         bool include = true;
         bool add = true;
         std::vector<std::string> parts = splitAtColons(line);

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -41,7 +40,7 @@ void BufferedOutput::fail(const std::string& message, std::string_view what, int
     buffer_.clear();
     std::vector<std::string> lines;
     if (!message.empty()) lines.push_back(message);
-    lines.push_back(std::string(what) + shown_ + ": " + std::strerror(error));
+    lines.push_back(fileFault(what, shown_, error));
     throw InternalFailure(std::move(lines));
 }
 

@@ -49,7 +49,9 @@ void writeDescriptor(Context& ctx, const std::string& file) {
     console.line("**");
     console.line(res("Writing_Project"));
     const std::string text = descriptorText(ctx);
-    if (guard::replaceFile(file, text) != 0) throw InternalFailure({res("Error_writing_the")});
+    if (const int error = guard::replaceFile(file, text))
+        throw InternalFailure({res("Error_writing_the"),
+                               fileFault("Error: Cannot write file ", ctx.project.shown(file), error)});
 }
 
 }  // namespace compiler

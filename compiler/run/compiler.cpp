@@ -22,6 +22,7 @@
 #include "expressions/net_file_write.h"
 #include "guard/folder_lock.h"
 #include "guard/outputs.h"
+#include "guard/project_name.h"
 #include "guard/stop.h"
 #include "guard/whole_file.h"
 #include "guard/working_folder.h"
@@ -341,7 +342,8 @@ std::vector<std::string> CompileRun::loadProject() {
     Project& project = ctx_.project;
     readProject(project, openedFile_, ProjectSettings{options_.installDir, options_.debug}, ctx_.console);
     // The name names every file the run writes: they stay inside the project folder.
-    if (!guard::isFileName(project.name)) throw CompileException(res("Error_Project_name") + project.name);
+    if (auto cause = guard::fileNameCause(project.name))
+        throw CompileException::wholeLines({res("Error_Project_name") + project.name, *cause});
     // Build's Java tools run in the project folder: one they cannot work in is refused now, before
     // anything is translated.
     if (project.isJava() && project.inFolder) {
@@ -351,13 +353,13 @@ std::vector<std::string> CompileRun::loadProject() {
     classifyIncludes(project);
     // A Java include is a class of the program's package beside the kit's own and the generated class.
     for (const auto& include : project.javaIncludes) {
-        if (!JavaFileWrite::usableClassName(include))
-            throw CompileException(res("Error_Include_class_name") + include);
+        if (auto cause = guard::classNameCause(include))
+            throw CompileException::wholeLines({res("Error_Include_class_name") + include, *cause});
     }
     if (project.isJava()) {
         // The project's name is the name of the generated class.
-        if (!JavaFileWrite::usableClassName(project.name))
-            throw CompileException(res("Error_Class_name") + project.name);
+        if (auto cause = guard::classNameCause(project.name))
+            throw CompileException::wholeLines({res("Error_Class_name") + project.name, *cause});
         const std::string java = project.path + project.name + ".java";
         if (!guard::mayWriteSource(java))
             throw CompileException(res("Error_Java_file_taken") + project.shown(java));

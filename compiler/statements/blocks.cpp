@@ -255,7 +255,7 @@ std::optional<std::string> typeStatement(Convertor& c) {
     const std::string shown = c.ctx.project.shown(path);
     if (!guard::mayWriteSource(path)) throw CompileException(res("Error_Type_file_taken") + shown);
     c.typeW = std::make_unique<guard::WholeFile>(path);
-    if (c.typeW->error() != 0) throw InternalFailure({res("File_Error_Cannot") + ": " + shown});
+    if (c.typeW->error() != 0) throw c.typeFault("Error: Cannot create file ");
     c.ctx.typeFiles.push_back(name);
     c.writeType("package Game;");
     c.writeType("public class " + name + " { public " + name + "() { }");

@@ -246,16 +246,24 @@ bool Convertor::java() const {
     return ctx.project.isJava();
 }
 
+// The record type's source could not be written: the line of its message, then the file and why.
+InternalFailure Convertor::typeFault(std::string_view what) {
+    const std::string shown = ctx.project.shown(typeW->path());
+    const int error = typeW->error();
+    typeW.reset();
+    return InternalFailure({res("File_Error_Cannot"), fileFault(what, shown, error)});
+}
+
 void Convertor::writeType(const std::string& line) {
-    if (!typeW || !typeW->write(line + "\n")) throw InternalFailure({res("File_Error_Cannot")});
+    if (!typeW) throw InternalFailure({res("File_Error_Cannot")});
+    if (!typeW->write(line + "\n")) throw typeFault("Error: Cannot write file ");
 }
 
 void Convertor::closeType() {
     if (!typeW) return;
     writeType(std::string(guard::kGeneratedMarker));
-    const bool placed = typeW->commit();
+    if (!typeW->commit()) throw typeFault("Error: Cannot close file ");
     typeW.reset();
-    if (!placed) throw InternalFailure({res("File_Error_Cannot")});
 }
 
 const std::string& Convertor::token(long index) const {

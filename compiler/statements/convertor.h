@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/blocks.h"
+#include "driver/errors.h"
 #include "driver/translator.h"
 #include "guard/whole_file.h"
 
@@ -38,6 +39,9 @@ public:
     void writeType(const std::string& line);
     // Marks the open record type's file as generated and puts it in its place.
     void closeType();
+    // The open record type's file failed at `what` ("Error: Cannot create file ", ...): the failure that
+    // names it and why; the file is dropped.
+    InternalFailure typeFault(std::string_view what);
 
     Context& ctx;
     InterfaceFileWrite& out;

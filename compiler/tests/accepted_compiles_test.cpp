@@ -750,6 +750,22 @@ TEST(MutatedPrograms, AreTranslatedOrRefusedByTheCompiler) {
     expectNoFindings(report);
 }
 
+// What stands in a text or a comment changes nothing: the valid programs the sources hold and generated
+// ones, with the language's special characters and words put into their texts and comments, are translated
+// as they were but for the texts themselves (the same output and warnings, descriptor, manifest and Java).
+TEST(SpecialCharacters, InTextsAndCommentsChangeNothing) {
+    std::vector<proptest::CorpusProgram> bases = proptest::corpus(TZ_SOURCE_DIR);
+    for (int i = 0; i < 400; ++i) {
+        const proptest::GeneratedProgram program = proptest::generateProgram(59, i);
+        if (program.valid)
+            bases.push_back({"generated program " + std::to_string(i), program.platform, program.source});
+    }
+    const std::vector<Program> programs = proptest::specialCharacterPrograms(bases, 59, 0, 3);
+    auto report = proptest::checkPrograms(programs, options(false));
+    EXPECT_GT(report.accepted, 600);
+    expectNoFindings(report);
+}
+
 TEST(AcceptedMeansCompiles, MutatedPrograms) {
     if (!std::filesystem::exists(kKit + "/jdk/bin/javac"))
         GTEST_SKIP() << "the kit's Java tool chain is not built";

@@ -168,8 +168,10 @@ TEST(Blocks, TypeFileThatCannotBeWrittenEndsTheRun) {
         program.translate("TYPE POINT");
         FAIL();
     } catch (const InternalFailure& failure) {
-        EXPECT_EQ(failure.lines(), std::vector<std::string>{res("File_Error_Cannot") + ": " +
-                                                            program.dir / "plain/POINT.java"});
+        EXPECT_EQ(failure.lines(),
+                  (std::vector<std::string>{
+                      res("File_Error_Cannot"),
+                      "Error: Cannot create file " + program.dir / "plain/POINT.java: Not a directory"}));
     }
 }
 

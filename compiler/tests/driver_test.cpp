@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -9,7 +11,9 @@
 #include "driver/line_state.h"
 #include "driver/messages.h"
 #include "guard/outputs.h"
+#include "guard/whole_file.h"
 #include "run/compiler.h"
+#include "statements/convertor.h"
 #include "test_helpers.h"
 
 namespace compiler {
@@ -67,7 +71,9 @@ protected:
         options.installDir = kit.path() + "/";
         options.debug = debug;
         options.keepJava = keepJava;
-        options.makeTranslator = [this](Context&, InterfaceFileWrite&) {
+        options.makeTranslator = [this](Context& ctx,
+                                        InterfaceFileWrite& out) -> std::unique_ptr<StatementTranslator> {
+            if (realTranslator) return makeConvertor(ctx, out);
             return std::make_unique<EchoTranslator>(seen);
         };
         // Build-Linux stand-in: records its command line and what the project folder held, prints two lines.
@@ -93,6 +99,7 @@ protected:
     std::ostringstream out;
     std::vector<std::vector<std::string>> seen;
     bool keepJava = false;
+    bool realTranslator = false;  // the compiler's own statement translator instead of the echo
     int buildStatus = 0;
     std::vector<std::string> buildArgv;
     std::string javaDuringBuild;
@@ -256,7 +263,10 @@ TEST_F(DriverTest, DescriptorCarriesListsAndUsedFeatures) {
     std::filesystem::remove(dir / "Game.tbx");
     writeFile(dir / "Game.tbx/x", "");
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(printed().back(), "Error writing the Descriptor file");
+    const auto lines = printed();
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+              (std::vector<std::string>{"Error writing the Descriptor file",
+                                        "Error: Cannot write file " + dir / "Game.tbx: Is a directory"}));
 }
 
 // A refused phone project leaves no suite of an earlier build behind, whatever refused it; an include
@@ -348,6 +358,75 @@ TEST_F(DriverTest, EachKindOfFailureInTheLoopEndsTheRunInItsOwnWay) {
             EXPECT_TRUE(guard::isGeneratedSource(dir / "Game.java")) << row.statement;
         }
         EXPECT_EQ(seen.back().front(), row.statement == std::string("FAIL IN") ? "FAIL" : row.statement);
+    }
+}
+
+// Every file the compiler writes, refused as a full disk, too many open files or a file-size limit refuse it
+// (tests run as root: the refusal comes from the seam of guard/whole_file.h): the writer's own line where it
+// has one, then the file and the system's reason on a line of their own; the run fails and leaves nothing.
+TEST_F(DriverTest, EveryWriteThatFailsNamesItsFileAndWhy) {
+    realTranslator = true;
+    source("TYPE SPOT\nDIM X\nENDTYPE\nDIM S% = SPOT\nPRINT STR$(S%.X)\n");
+    const std::string detected = res("Error_detected");
+    struct Road {
+        std::string file;
+        std::string platform;
+        std::vector<std::string> lead;   // the writer's own line
+        std::vector<std::string> trail;  // what the run prints after the cause
+        const char* openVerb;            // how the cause names a refused open
+        const char* writeVerb;           // and a refused write
+    };
+    const Road roads[] = {
+        {"Game.java",
+         "Platform=TB",
+         {},
+         {"**", detected},
+         "Error: Cannot create file ",
+         "Error: Cannot write file "},
+        {"SPOT.java",
+         "Platform=TB",
+         {res("File_Error_Cannot")},
+         {},
+         "Error: Cannot create file ",
+         "Error: Cannot write file "},
+        {"Game.tbx",
+         "Platform=Applet",
+         {res("Error_writing_the")},
+         {},
+         "Error: Cannot write file ",
+         "Error: Cannot write file "},
+        {"data.tbd",
+         "Platform=tb",
+         {res("Error_Cannot_write")},
+         {"**", detected},
+         "Error: Cannot create file ",
+         "Error: Cannot write file "},
+    };
+    const std::pair<int, guard::WriteStep> refusals[] = {{ENOSPC, guard::WriteStep::Write},
+                                                         {EMFILE, guard::WriteStep::Open},
+                                                         {EFBIG, guard::WriteStep::Write}};
+    for (const Road& road : roads) {
+        for (const auto& [error, step] : refusals) {
+            const std::string what = road.file + " " + std::strerror(error);
+            project(road.platform);
+            guard::setWriteRefusal(
+                [&, error = error, step = step](const std::string& path, guard::WriteStep at) {
+                    return at == step && path.ends_with(road.file) ? error : 0;
+                });
+            EXPECT_EQ(run(), 1) << what;
+            guard::setWriteRefusal(nullptr);
+            std::vector<std::string> tail = road.lead;
+            tail.push_back(std::string(step == guard::WriteStep::Open ? road.openVerb : road.writeVerb) +
+                           (dir / road.file) + ": " + std::strerror(error));
+            // An output that cannot be opened has not begun: there is nothing to end.
+            if (step != guard::WriteStep::Open) tail.insert(tail.end(), road.trail.begin(), road.trail.end());
+            const auto lines = printed();
+            ASSERT_GE(lines.size(), tail.size()) << what;
+            EXPECT_EQ(std::vector<std::string>(lines.end() - tail.size(), lines.end()), tail) << what << "\n"
+                                                                                              << out.str();
+            EXPECT_EQ(tz::testing::listDir(dir.path()), (std::vector<std::string>{"Game.tbp", "GameX.bss"}))
+                << what;
+        }
     }
 }
 

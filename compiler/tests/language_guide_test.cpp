@@ -204,11 +204,11 @@ const std::vector<Claim>& claims() {
          "System.out.println(\"Lines\\none and two\");\nSystem.out.println(\"C:\\\\games\\\\top\");"},
         // Comments: whole lines, a statement after ":", the lines starting with REM, unclosed blocks.
         {"' a comment line too : PRINT \"not run\"", "not run", true},
-        {"PRINT \"shown\" : ' up to the next colon : PRINT \"also shown\"",
+        {"PRINT \"shown\" : ' a \" here opens no text : PRINT \"also shown\"",
          "System.out.println(\"shown\");\nSystem.out.println(\"also shown\");"},
         {"REMAINING = 0", "REMAINING = 0;", true},
         {"DIM REMAINING = 3", "int REMAINING = 3;"},
-        {"PRINT \"hidden\"", "hidden", true},
+        {"PRINT \"hidden\" : #IF WEB : PRINT \"hidden too\"", "hidden", true},
         {"PRINT \"shown again\"", "System.out.println(\"shown again\");"},
         // A name the game's code uses is the program's own in a canvas's actions; the pointer's in
         // POINTERDRAGGED.
@@ -832,8 +832,14 @@ std::vector<Rule> rules() {
          "DIM " + std::string(200, 'N') + "$ = \"a\"\nPRINT " + std::string(200, 'N') + "$\n", ""},
         // Comments.
         {"After a statement on the same line neither starts a comment; right after a `:` one does, up to the "
-         "next `:`.",
+         "next `:`",
          "DIM N\nN = 1 REM one\n", expecting("integer", 2)},
+        {"right after a `:` one does, up to the next `:` (a double quote in it starts no text)",
+         "PRINT \"a\" : ' the \"best : CLS\n", at(kDrawing, 1)},
+        {"A comment after a block's `THEN` (`IF X > 3 THEN : ' big`) leaves the IF a block.",
+         "DIM X\nIF X > 3 THEN : ' big\nPRINT \"a\"\nENDIF\n", ""},
+        {"Every line of a block is a comment whole: a `:` or an `#IF` in it is not read.",
+         "PRINT \"a\"\nREMSTART\nx : REMEND\n#IF A B\nCLS\nREMEND\n", ""},
         {"never closed hides the rest of the file", "PRINT \"a\"\nREMSTART\nFOR I = 1 TO\nCLS\n", ""},
         {"(`REMSTART notes`, with more on the line, is a comment line and starts no block.)",
          "PRINT \"a\"\nREMSTART notes\nCLS\n", at(kDrawing, 3)},

@@ -177,6 +177,36 @@ TEST_F(PrepassTest, ObjectsAndFeatureFlags) {
     EXPECT_EQ(printed(), std::vector<std::string>(3, res("Warning_You_are_using")));
 }
 
+// A text is one word whatever it holds, and a float is a name declared with "#": a "#" in a text or a value
+// declares none, a float parameter does. Each row in a run of its own.
+TEST(PrepassFeatures, TextsSwitchNothingOnAndDeclaredNamesDo) {
+    const struct {
+        const char* source;
+        bool floats = false, midi = false, sound = false, threeD = false;
+    } rows[] = {
+        {"DIM A$ = \"#1\"\n"},
+        {"DIM N = LEN(\"2.5#\")\nPRINT \"a MIDI.PLAY b\" + \"SOUND.LOAD x\"\n"},
+        {"DIM F#\nDIM N = INT(F#)\n", true},
+        {"DIM G#[3]\n", true},
+        {"PRINT STR$(F(1))\nFUNCTION F(A#)\nENDFUNCTION 1\n", true},
+        {"X = 1\nMIDI.PLAY 1\n", false, true},
+        {"SOUND.PLAY 1\n3D.START\n", false, false, true, true},
+    };
+    for (const auto& row : rows) {
+        std::ostringstream out;
+        Context ctx(out, false);
+        ctx.project.platform = "TB";
+        ctx.library.instantiate();
+        EXPECT_EQ(Preverify(ctx)(tz::testing::splitLines(row.source)), std::nullopt) << row.source;
+        EXPECT_EQ(ctx.library.usesFloats(), row.floats) << row.source;
+        EXPECT_EQ(ctx.library.usesMidi, row.midi) << row.source;
+        EXPECT_EQ(ctx.library.usesSound, row.sound) << row.source;
+        EXPECT_EQ(ctx.library.uses3D(), row.threeD) << row.source;
+        EXPECT_EQ(out.str().find(res("Warning_You_are_using")) != std::string::npos, row.floats || row.threeD)
+            << row.source;
+    }
+}
+
 // An image array is loaded as an image is; loaded outside a TRY it is not that TRY's load.
 TEST_F(PrepassTest, ImageArrayIsTheLoadOfItsTry) {
     EXPECT_EQ(check("TRY\nIMAGE.ARRAY T, \"a.png\", 2\nCATCH IO\nENDCATCH\nENDTRY\n"), kPasses);

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "driver/messages.h"
+#include "guard/project_name.h"
 #include "refused_programs.h"
 #include "test_helpers.h"
 
@@ -279,15 +280,30 @@ TEST(Refusals, AClassPastItsConstantsIsNamedByTheKit) {
     EXPECT_EQ(listDir(dir / "Game"), (std::vector<std::string>{"Game.tbp", "GameX.bss"}));
 }
 
-// The project's name is the class's name: a support class of the kit, a class the program uses or a Java word
-// would not compile.
+// The project's name is the class's name: a name that is no Java name, a support class of the kit, a class
+// the program uses or a Java word would not compile. The line after the refusal says which rule it breaks.
 TEST(Refusals, ProjectNameThatCannotBeTheClassName) {
-    for (const char* name : {"Map", "Layer", "Image", "String", "int", "TBCanvas"}) {
+    const std::string kindOfName =
+        "; a Java class name is one word of the letters A-Z and a-z, the digits 0-9 and \"_\".";
+    const std::pair<std::string, std::string> rows[] = {
+        {"Sky Two", "The name holds a blank" + kindOfName},
+        {"Sky-2", "The name holds \"-\"" + kindOfName},
+        {"Caf\xc3\xa9", "The name holds \"\xc3\xa9\"" + kindOfName},
+        {"2Sky", "The name starts with a digit; a Java class name starts with a letter."},
+        {"_Sky", "The name starts with \"_\"; the program's class name starts with a letter."},
+        {"int", "\"int\" is a word of the Java language."},
+        {"Map", "\"Map\" is the name of a support class of the kit, in the program's package."},
+        {"Layer", "\"Layer\" is the name of a support class of the kit, in the program's package."},
+        {"Image", "\"Image\" is the name of a class the generated program uses."},
+        {"String", "\"String\" is the name of a class the generated program uses."},
+        {"TBCanvas", "\"TBCanvas\" is the name of a class the generated program uses."},
+    };
+    for (const auto& [name, cause] : rows) {
         TempDir dir;
         writeProject(dir, "PRINT \"a\"\n", name);
-        auto result = runProgram(dir.path(), {kKit + "/Compile-Linux", dir / ("Game/" + std::string(name))});
+        auto result = runProgram(dir.path(), {kKit + "/Compile-Linux", dir / ("Game/" + name)});
         EXPECT_EQ(result.status, 1) << name;
-        EXPECT_NE(result.output.find(res("Error_Class_name") + name + "\n"), std::string::npos)
+        EXPECT_NE(result.output.find(res("Error_Class_name") + name + "\n" + cause + "\n"), std::string::npos)
             << result.output;
         EXPECT_EQ(listDir(dir / "Game").size(), 2u) << name;
     }
@@ -306,7 +322,9 @@ TEST(Refusals, IncludeThatCannotBeItsClassName) {
                       "package Game;\npublic class " + include + " {}\n");
             auto result = runProgram(dir.path(), {kKit + "/Compile-Linux", dir / "Game/Game"});
             EXPECT_EQ(result.status, 1) << include;
-            EXPECT_NE(result.output.find(res("Error_Include_class_name") + include + "\n"), std::string::npos)
+            EXPECT_NE(result.output.find(res("Error_Include_class_name") + include + "\n" +
+                                         *guard::classNameCause(include) + "\n"),
+                      std::string::npos)
                 << result.output;
             EXPECT_EQ(result.output.find("Internal Error"), std::string::npos) << result.output;
             EXPECT_EQ(listDir(dir / "Game").size(), 3u) << include;
@@ -328,7 +346,10 @@ TEST(Refusals, ProjectNameTooLongForItsFiles) {
             EXPECT_TRUE(fs::exists(dir / ("Game/" + name + ".jad")));
         } else {
             EXPECT_EQ(result.status, 1) << length;
-            EXPECT_NE(result.output.find(res("Error_Project_name") + name + "\n"), std::string::npos)
+            EXPECT_NE(result.output.find(res("Error_Project_name") + name +
+                                         "\nThe name is longer than 200 bytes (it has " +
+                                         std::to_string(length) + ").\n"),
+                      std::string::npos)
                 << result.output;
             EXPECT_EQ(listDir(dir / "Game").size(), 2u) << length;
         }

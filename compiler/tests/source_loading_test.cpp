@@ -29,7 +29,19 @@ TEST(SourceLoading, CommentsColonsAndOneLineIf) {
         {{"  PRINT \"A:B\"  "}, "TB", {"PRINT \"A:B\""}},
         {{"REM A : B"}, "TB", {"REM A : B"}},
         {{"' score: 10"}, "TB", {"' score: 10"}},
-        {{"REMSTART", "x : y", "REMEND"}, "TB", {"REMSTART", "x ", " y", "REMEND"}},
+        // A comment block's lines are comments whole: no ":" cuts them, no "#IF" in them is read.
+        {{"REMSTART", "x : y", "#IF WEB : z", "#IF A B", "REMEND"},
+         "TB",
+         {"REMSTART", "x : y", "#IF WEB : z", "#IF A B", "REMEND"}},
+        {{"REMSTART X", "x : y"}, "TB", {"REMSTART X", "x ", " y"}},
+        // A comment after a ":" runs to the next one, a double quote in it or not.
+        {{"A = 1 : ' the \"best : B = 2"}, "TB", {"A = 1 ", " ' the \"best ", " B = 2"}},
+        {{"A = 1 :rem \"x : B = \"y:z\""}, "TB", {"A = 1 ", "rem \"x ", " B = \"y:z\""}},
+        {{"A = 1\t: ' a \" : PRINT \"x\ty\""}, "TB", {"A = 1 ", " ' a \" ", " PRINT \"x\ty\""}},
+        // A THEN that ends the statements opens a block, a comment after it or not; a THEN in a comment
+        // after a one-line IF is no block's.
+        {{"IF X THEN : ' then"}, "TB", {"IF X THEN ", " ' then"}},
+        {{"IF X THEN B = 1 : REM then"}, "TB", {"IF X THEN ", " B = 1 ", " REM then ", " EndIf"}},
         {{""}, "TB", {""}},
         {{"::"}, "TB", {}},
         {{"A = 1 :"}, "TB", {"A = 1 "}},

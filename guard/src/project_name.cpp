@@ -1,51 +1,228 @@
 #include "guard/project_name.h"
 
-#include <cctype>
+#include <cstdio>
 #include <unordered_set>
 
 #include "guard/outputs.h"
 
 namespace guard {
+namespace {
+
+using Names = std::unordered_set<std::string_view>;
+
+// Java's reserved words and literals.
+const Names& javaWords() {
+    static const Names words = {
+        "abstract", "assert",       "boolean",  "break",     "byte",   "case",      "catch",    "char",
+        "class",    "const",        "continue", "default",   "do",     "double",    "else",     "enum",
+        "extends",  "final",        "finally",  "float",     "for",    "goto",      "if",       "implements",
+        "import",   "instanceof",   "int",      "interface", "long",   "native",    "new",      "package",
+        "private",  "protected",    "public",   "return",    "short",  "static",    "strictfp", "super",
+        "switch",   "synchronized", "this",     "throw",     "throws", "transient", "try",      "void",
+        "volatile", "while",        "true",     "false",     "null"};
+    return words;
+}
+
+// The kit's support classes, in the generated class's package.
+const Names& supportClasses() {
+    static const Names names = {"AnimBlock",
+                                "AnimBlocks",
+                                "Block",
+                                "Blocks",
+                                "ChunkLoadException",
+                                "ChunkLoader",
+                                "ChunkLoaderANDT",
+                                "ChunkLoaderATHR",
+                                "ChunkLoaderBGFX",
+                                "ChunkLoaderBKDT",
+                                "ChunkLoaderBODY",
+                                "ChunkLoaderCMAP",
+                                "ChunkLoaderFORM",
+                                "ChunkLoaderLYR1",
+                                "ChunkLoaderLYR2",
+                                "ChunkLoaderLYR3",
+                                "ChunkLoaderLYR4",
+                                "ChunkLoaderLYR5",
+                                "ChunkLoaderLYR6",
+                                "ChunkLoaderLYR7",
+                                "ChunkLoaderMPHD",
+                                "ColourMap",
+                                "ImageData",
+                                "Include",
+                                "IncludeImage",
+                                "IncludeMidi",
+                                "IncludeSound",
+                                "IncludeVideo",
+                                "J2MERenderer",
+                                "JavaMappy",
+                                "JavaMappyException",
+                                "Layer",
+                                "LayerViewer",
+                                "Layers",
+                                "List",
+                                "Logger",
+                                "MIDP10Renderer",
+                                "Map",
+                                "MapHeader",
+                                "MapViewer",
+                                "PixelData",
+                                "Renderer"};
+    return names;
+}
+
+// The classes nested in the generated class, and those its code names without their package.
+const Names& generatedCodesClasses() {
+    static const Names names = {"TBCanvas",
+                                "KeyRepeater",
+                                "KeyRepeat",
+                                "ActionEvent",
+                                "ActionListener",
+                                "Alert",
+                                "AlertType",
+                                "Applet",
+                                "Background",
+                                "BasicStroke",
+                                "Boolean",
+                                "BorderLayout",
+                                "Camera",
+                                "Canvas",
+                                "Choice",
+                                "Color",
+                                "Command",
+                                "CommandListener",
+                                "Date",
+                                "Display",
+                                "Displayable",
+                                "Exception",
+                                "FileNotFoundException",
+                                "Float",
+                                "Fog",
+                                "Font",
+                                "Form",
+                                "Graphics",
+                                "Graphics2D",
+                                "Graphics3D",
+                                "Group",
+                                "HierarchyEvent",
+                                "HierarchyListener",
+                                "IOException",
+                                "Image",
+                                "Image2D",
+                                "InputStream",
+                                "Integer",
+                                "InterruptedException",
+                                "KeyAdapter",
+                                "KeyEvent",
+                                "LayerManager",
+                                "Light",
+                                "Math",
+                                "MediaException",
+                                "Mesh",
+                                "MIDlet",
+                                "MouseAdapter",
+                                "MouseEvent",
+                                "Node",
+                                "Object",
+                                "Panel",
+                                "Random",
+                                "Runtime",
+                                "RuntimeException",
+                                "Sprite",
+                                "String",
+                                "StringItem",
+                                "System",
+                                "TextField",
+                                "Texture2D",
+                                "Thread",
+                                "TiledLayer",
+                                "Timer",
+                                "TimerTask",
+                                "Transform",
+                                "VideoControl",
+                                "World"};
+    return names;
+}
+
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string byteText(unsigned char byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", byte);
+    return std::string("the byte ") + text;
+}
+
+// The character that starts at `at`, as a reader sees it: quoted when it prints (a whole UTF-8 sequence
+// beyond ASCII), else named.
+std::string characterAt(std::string_view name, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(name[at]);
+    if (byte == ' ') return "a blank";
+    if (byte == '\t') return "a tab";
+    if (byte < 0x20 || byte == 0x7F) return byteText(byte);
+    if (byte < 0x80) return quoted(name.substr(at, 1));
+    const std::size_t length = byte >= 0xF0 && byte < 0xF8 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+    if (length == 0 || byte >= 0xF8 || at + length > name.size()) return byteText(byte);
+    for (std::size_t i = at + 1; i < at + length; ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) return byteText(byte);
+    }
+    return quoted(name.substr(at, length));
+}
+
+}  // namespace
 
 bool isClassName(std::string_view name) {
-    static const std::unordered_set<std::string_view> taken = {
-        // Java's reserved words and literals.
-        "abstract", "assert", "boolean", "break", "byte", "case", "catch", "char", "class", "const",
-        "continue", "default", "do", "double", "else", "enum", "extends", "final", "finally", "float", "for",
-        "goto", "if", "implements", "import", "instanceof", "int", "interface", "long", "native", "new",
-        "package", "private", "protected", "public", "return", "short", "static", "strictfp", "super",
-        "switch", "synchronized", "this", "throw", "throws", "transient", "try", "void", "volatile", "while",
-        "true", "false", "null",
-        // The kit's support classes, in the generated class's package.
-        "AnimBlock", "AnimBlocks", "Block", "Blocks", "ChunkLoadException", "ChunkLoader", "ChunkLoaderANDT",
-        "ChunkLoaderATHR", "ChunkLoaderBGFX", "ChunkLoaderBKDT", "ChunkLoaderBODY", "ChunkLoaderCMAP",
-        "ChunkLoaderFORM", "ChunkLoaderLYR1", "ChunkLoaderLYR2", "ChunkLoaderLYR3", "ChunkLoaderLYR4",
-        "ChunkLoaderLYR5", "ChunkLoaderLYR6", "ChunkLoaderLYR7", "ChunkLoaderMPHD", "ColourMap", "ImageData",
-        "Include", "IncludeImage", "IncludeMidi", "IncludeSound", "IncludeVideo", "J2MERenderer", "JavaMappy",
-        "JavaMappyException", "Layer", "LayerViewer", "Layers", "List", "Logger", "MIDP10Renderer", "Map",
-        "MapHeader", "MapViewer", "PixelData", "Renderer",
-        // Classes nested in the generated class.
-        "TBCanvas", "KeyRepeater", "KeyRepeat",
-        // Classes the generated code names without their package.
-        "ActionEvent", "ActionListener", "Alert", "AlertType", "Applet", "Background", "BasicStroke",
-        "Boolean", "BorderLayout", "Camera", "Canvas", "Choice", "Color", "Command", "CommandListener",
-        "Date", "Display", "Displayable", "Exception", "FileNotFoundException", "Float", "Fog", "Font",
-        "Form", "Graphics", "Graphics2D", "Graphics3D", "Group", "HierarchyEvent", "HierarchyListener",
-        "IOException", "Image", "Image2D", "InputStream", "Integer", "InterruptedException", "KeyAdapter",
-        "KeyEvent", "LayerManager", "Light", "Math", "MediaException", "Mesh", "MIDlet", "MouseAdapter",
-        "MouseEvent", "Node", "Object", "Panel", "Random", "Runtime", "RuntimeException", "Sprite", "String",
-        "StringItem", "System", "TextField", "Texture2D", "Thread", "TiledLayer", "Timer", "TimerTask",
-        "Transform", "VideoControl", "World"};
-    if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
-    for (char c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return !classNameCause(name);
+}
+
+std::optional<std::string> fileNameCause(std::string_view name) {
+    if (name.empty()) return std::string("The name is empty.");
+    if (name == "." || name == "..") return "The name " + quoted(name) + " names a folder, not a file.";
+    if (name.find('/') != std::string_view::npos)
+        return std::string("The name holds \"/\", which separates folders.");
+    if (name.find('\0') != std::string_view::npos) return std::string("The name holds the byte 0x00.");
+    if (name.size() > kMaxNameBytes) {
+        return "The name is longer than " + std::to_string(kMaxNameBytes) + " bytes (it has " +
+               std::to_string(name.size()) + ").";
     }
-    return taken.count(name) == 0;
+    return std::nullopt;
+}
+
+std::optional<std::string> classNameCause(std::string_view name) {
+    if (name.empty()) return std::string("The name is empty.");
+    static const std::string kindOfName =
+        "; a Java class name is one word of the letters A-Z and a-z, the digits 0-9 and \"_\".";
+    if (name.find(' ') != std::string_view::npos) return "The name holds a blank" + kindOfName;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (!isLetter(name[i]) && !isDigit(name[i]) && name[i] != '_')
+            return "The name holds " + characterAt(name, i) + kindOfName;
+    }
+    if (isDigit(name[0]))
+        return std::string("The name starts with a digit; a Java class name starts with a letter.");
+    if (!isLetter(name[0]))
+        return std::string("The name starts with \"_\"; the program's class name starts with a letter.");
+    if (javaWords().count(name)) return quoted(name) + " is a word of the Java language.";
+    if (supportClasses().count(name))
+        return quoted(name) + " is the name of a support class of the kit, in the program's package.";
+    if (generatedCodesClasses().count(name))
+        return quoted(name) + " is the name of a class the generated program uses.";
+    return std::nullopt;
 }
 
 std::optional<std::string> refuseProjectName(std::string_view name, bool javaClass) {
-    if (!isFileName(name)) return std::string(kNotAFileName) + std::string(name);
-    if (javaClass && !isClassName(name)) return std::string(kNotAClassName) + std::string(name);
+    if (auto cause = fileNameCause(name))
+        return std::string(kNotAFileName) + std::string(name) + "\n" + *cause;
+    if (!javaClass) return std::nullopt;
+    if (auto cause = classNameCause(name))
+        return std::string(kNotAClassName) + std::string(name) + "\n" + *cause;
     return std::nullopt;
 }
 

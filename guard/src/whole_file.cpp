@@ -17,9 +17,27 @@ constexpr std::size_t kMaxBaseName = 200;
 
 std::atomic<unsigned> partialCounter{0};
 
+WriteRefusal& writeRefusal() {
+    static WriteRefusal refusal;
+    return refusal;
+}
+
+int refused(const std::string& path, WriteStep step) {
+    const WriteRefusal& refusal = writeRefusal();
+    return refusal ? refusal(path, step) : 0;
+}
+
 }  // namespace
 
+void setWriteRefusal(WriteRefusal refusal) {
+    writeRefusal() = std::move(refusal);
+}
+
 WholeFile::WholeFile(std::string path, mode_t mode) : path_(std::move(path)) {
+    if (const int error = refused(path_, WriteStep::Open)) {
+        error_ = error;
+        return;
+    }
     const std::size_t slash = path_.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path_.substr(0, slash + 1);
     const std::string base = path_.substr(folder.size()).substr(0, kMaxBaseName);
@@ -46,6 +64,10 @@ void WholeFile::fail(int error) {
 
 bool WholeFile::write(std::string_view bytes) {
     if (error_ != 0) return false;
+    if (const int error = refused(path_, WriteStep::Write)) {
+        fail(error);
+        return false;
+    }
     while (!bytes.empty()) {
         ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
@@ -60,6 +82,10 @@ bool WholeFile::write(std::string_view bytes) {
 
 bool WholeFile::commit() {
     if (error_ != 0) return false;
+    if (const int error = refused(path_, WriteStep::Commit)) {
+        fail(error);
+        return false;
+    }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {

@@ -76,29 +76,55 @@ TEST_F(GuardFiles, ProjectNamesAreFileNames) {
     EXPECT_FALSE(isFileName(std::string("a\0b", 3)));
 
     // The refusal a compile gives, which the editor shows before it takes a name: a file name always, a
-    // class name where the program is a Java class.
+    // class name where the program is a Java class; its line, then the rule the name breaks.
     const std::string notFile(kNotAFileName), notClass(kNotAClassName);
+    const std::string kindOfName =
+        "; a Java class name is one word of the letters A-Z and a-z, the digits 0-9 and \"_\".";
+    const std::string tooLong(kMaxNameBytes + 1, 'a');
     const struct {
         std::string name;
         std::optional<std::string> asFile, asClass;
     } rows[] = {
         {"Sky", {}, {}},
         {"Sky_2", {}, {}},
-        {"Sky Two", {}, notClass + "Sky Two"},
-        {"2Sky", {}, notClass + "2Sky"},
-        {"Caf\xc3\xa9", {}, notClass + "Caf\xc3\xa9"},
-        {"class", {}, notClass + "class"},
-        {"Canvas", {}, notClass + "Canvas"},    // a class the generated code names
-        {"Include", {}, notClass + "Include"},  // a support class of the kit
-        {"", notFile, notFile},
-        {"a/b", notFile + "a/b", notFile + "a/b"},
-        {"..", notFile + "..", notFile + ".."},
+        {"Sky Two", {}, notClass + "Sky Two\nThe name holds a blank" + kindOfName},
+        {"Sky\tTwo", {}, notClass + "Sky\tTwo\nThe name holds a tab" + kindOfName},
+        {"a.b", {}, notClass + "a.b\nThe name holds \".\"" + kindOfName},
+        {"Caf\xc3\xa9", {}, notClass + "Caf\xc3\xa9\nThe name holds \"\xc3\xa9\"" + kindOfName},
+        {"Caf\xe9", {}, notClass + "Caf\xe9\nThe name holds the byte 0xE9" + kindOfName},
+        {"2Sky",
+         {},
+         notClass + "2Sky\nThe name starts with a digit; a Java class name starts with a letter."},
+        {"_Sky",
+         {},
+         notClass + "_Sky\nThe name starts with \"_\"; the program's class name starts with a letter."},
+        {"class", {}, notClass + "class\n\"class\" is a word of the Java language."},
+        {"null", {}, notClass + "null\n\"null\" is a word of the Java language."},
+        {"Canvas", {}, notClass + "Canvas\n\"Canvas\" is the name of a class the generated program uses."},
+        {"KeyRepeat",
+         {},
+         notClass + "KeyRepeat\n\"KeyRepeat\" is the name of a class the generated program uses."},
+        {"Include",
+         {},
+         notClass +
+             "Include\n\"Include\" is the name of a support class of the kit, in the program's package."},
+        {"", notFile + "\nThe name is empty.", notFile + "\nThe name is empty."},
+        {"a/b", notFile + "a/b\nThe name holds \"/\", which separates folders.",
+         notFile + "a/b\nThe name holds \"/\", which separates folders."},
+        {"..", notFile + "..\nThe name \"..\" names a folder, not a file.",
+         notFile + "..\nThe name \"..\" names a folder, not a file."},
+        {tooLong, notFile + tooLong + "\nThe name is longer than 200 bytes (it has 201).",
+         notFile + tooLong + "\nThe name is longer than 200 bytes (it has 201)."},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(refuseProjectName(row.name, false), row.asFile) << row.name;
         EXPECT_EQ(refuseProjectName(row.name, true), row.asClass) << row.name;
-        EXPECT_EQ(isClassName(row.name), !row.asClass) << row.name;
+        if (!row.asFile) {
+            EXPECT_EQ(isClassName(row.name), !row.asClass) << row.name;
+        }
+        EXPECT_EQ(isFileName(row.name), !row.asFile) << row.name;
     }
+    EXPECT_EQ(fileNameCause(std::string("a\0b", 3)), "The name holds the byte 0x00.");
 }
 
 TEST_F(GuardFiles, OutputAppearsWholeOrNotAtAll) {

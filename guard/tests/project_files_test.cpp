@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "guard/outputs.h"
+#include "guard/project_name.h"
 #include "kit/text_lines.h"
 #include "kit_fixture.h"
 
@@ -151,7 +152,8 @@ TEST_F(ProjectFiles, UnknownPlatformReachesBuildAndLeavesNothing) {
 }
 
 // A project name that would put files outside the project folder, or name the folder itself, is refused
-// by both programs on every platform before anything is written anywhere.
+// by both programs on every platform before anything is written anywhere, the rule it breaks on a line of
+// its own.
 TEST_F(ProjectFiles, NameOutsideTheFolderIsRefused) {
     const std::string refused = "Error: The project name must be a file name in the project folder: ";
     // A name too long for the files the kit derives from it (the longest a partial file of the
@@ -171,7 +173,7 @@ TEST_F(ProjectFiles, NameOutsideTheFolderIsRefused) {
             writeFile(root / "victim.java", kUsersJava);
             const Lines before = tree(root);
             EXPECT_EQ(compile(), 1) << what;
-            EXPECT_EQ(output, Lines{refused + name}) << what;
+            EXPECT_EQ(output, (Lines{refused + name, *fileNameCause(name)})) << what;
             EXPECT_EQ(tree(root), before) << what;
             TearDown();
         }
@@ -186,7 +188,9 @@ TEST_F(ProjectFiles, NameOutsideTheFolderIsRefused) {
                                                 "\nInc=true\nCLDC=10\n");
             const Lines before = tree(root);
             EXPECT_EQ(build(), 1) << what;
-            EXPECT_EQ(output.back(), refused + name) << what;
+            ASSERT_GE(output.size(), 2u) << what;
+            EXPECT_EQ(Lines(output.end() - 2, output.end()), (Lines{refused + name, *fileNameCause(name)}))
+                << what;
             EXPECT_EQ(tree(root), before) << what;
             TearDown();
         }

@@ -42,6 +42,34 @@ bool isComment(const std::string& word) {
     return word.rfind("REM", 0) == 0 || (!word.empty() && word[0] == '\'');
 }
 
+// For each character of a line, whether it stands in a text (its quotes too): a double quote opens or closes
+// one, except in a comment, which "'" or "REM" starts at the beginning of the line or after a ":" and the
+// next ":" ends.
+std::vector<bool> textMask(const std::string& line) {
+    std::vector<bool> mask(line.size(), false);
+    bool inText = false, inComment = false;
+    std::string start;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == ':' && !inText) {
+            start.clear();
+            inComment = false;
+            continue;
+        }
+        if (!inText && start.size() < 3 && ((c != ' ' && c != '\t') || !start.empty())) {
+            start += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            inComment = inComment || start == "'" || start == "REM";
+        }
+        if (c == '"' && !inComment) {
+            inText = !inText;
+            mask[i] = true;
+            continue;
+        }
+        mask[i] = inText;
+    }
+    return mask;
+}
+
 // Words whose lines open or close a block, declare a name or feed the pass over the whole source: a
 // change there makes other lines right or wrong too.
 bool shapesOtherLines(const std::string& word) {
@@ -374,10 +402,10 @@ Mutant Mutator::sameMeaning() {
         bool tabbed = false;
         for (std::string& line : lines_) {
             std::string changed;
-            bool inString = false;
-            for (char c : line) {
-                if (c == '"') inString = !inString;
-                if (c == ' ' && !inString && chance(40)) {
+            const std::vector<bool> inText = textMask(line);
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const char c = line[i];
+                if (c == ' ' && !inText[i] && chance(40)) {
                     changed += chance(50) ? "\t" : " \t";
                     tabbed = true;
                 } else {
@@ -410,7 +438,8 @@ Mutant Mutator::sameMeaning() {
         }
         text = changed;
     }
-    if (mark) {
+    // Tabs that fell nowhere and one line's end changed for its own: the mark, so that something changes.
+    if (mark || text == original_) {
         kinds += "byte-order mark ";
         text = "\xEF\xBB\xBF" + text;
     }
@@ -475,7 +504,122 @@ Mutant Mutator::run() {
     return sameMeaning();
 }
 
+// The pieces that mean something where they stand outside a text or a comment: the signs the lines are cut
+// at and read by, suffixes, comment starts, the words that open blocks, declare or switch a feature on.
+const std::vector<std::string>& specialPieces() {
+    static const std::vector<std::string> pieces = [] {
+        std::vector<std::string> split;
+        std::string piece;
+        for (char c :
+             std::string_view("#|$|%|:|'|REM| REM |REMSTART|REMEND| THEN|THEN |IF | DIM A# |#1|2.5#|"
+                              "X$ = 1|P%.X| MIDI.PLAY |midi.loop| SOUND.LOAD | VIDEO.START | MAPPY.LOAD "
+                              "| NET.IMAGE | IMAGE X | 3D.START |#IF WEB|#ENDIF| FUNCTION F(A#) | "
+                              "ENDFUNCTION X# | TYPE T | FOR I = 1 TO 2 | NEXT | ENDIF |(|)|[|]|,| + "
+                              "|-5|*|/| = |<>|>=|_|  |\t| : |C|POINTX|then|rem|dim b#|")) {
+            if (c != '|') {
+                piece += c;
+                continue;
+            }
+            split.push_back(piece);
+            piece.clear();
+        }
+        return split;
+    }();
+    return pieces;
+}
+
+std::string trimmedUpper(const std::string& line) {
+    const std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string::npos) return "";
+    return upper(line.substr(b, line.find_last_not_of(" \t") - b + 1));
+}
+
 }  // namespace
+
+std::string withSpecialCharacters(const std::string& source, std::uint64_t seed, int index) {
+    std::mt19937_64 rng(seed * 0xD1B54A32D192ED03ULL + static_cast<std::uint64_t>(index));
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    auto chance = [&](int percent) { return static_cast<int>(pick(100)) < percent; };
+    const std::vector<std::string>& all = specialPieces();
+    // What a reader that cut a comment block's lines at their colons and read their "#IF"s would take
+    // for statements.
+    auto readerBait = [&] {
+        return std::vector<std::string>{"\"",           " : REMEND",   " : #IF A B",
+                                        ":#IF WEB : x", " : REMSTART", " : ENDIF"}[pick(6)];
+    };
+    // A few pieces; in a comment after a ":" none that ends it, but a double quote, which opens no text
+    // there; in a comment line or block a quote and a ":" too, and lines a reader of colons and "#IF"s
+    // would take for statements.
+    enum class Into { Text, CommentAfterColon, CommentLine };
+    auto some = [&](Into into) {
+        std::string text;
+        for (std::size_t n = 1 + pick(3); n > 0; --n) {
+            std::string piece = all[pick(all.size())];
+            if (into == Into::CommentAfterColon && piece.find(':') != std::string::npos) piece = "\"";
+            text += piece;
+        }
+        if (into == Into::CommentLine && chance(40)) text += readerBait();
+        return text;
+    };
+    std::vector<std::string> lines = splitLines(source);
+    bool block = false;
+    for (std::string& line : lines) {
+        const std::string word = trimmedUpper(line);
+        if (block || (word.rfind("REM", 0) == 0 && word != "REMSTART") || word.rfind("'", 0) == 0) {
+            const bool closes = word.rfind("REMEND", 0) == 0;
+            if (chance(70)) line += " " + some(Into::CommentLine);
+            if (block && !closes) line += readerBait();
+            if (closes) block = false;
+            continue;
+        }
+        if (word == "REMSTART") {
+            block = true;
+            continue;
+        }
+        if (word.empty() || word[0] == '#') continue;
+        // Each text, after its opening quote: before it no backslash can make an escape of a piece. A
+        // comment after a ":" (between statements, or after the last, a block's THEN among them).
+        std::string changed;
+        const std::vector<bool> inText = textMask(line);
+        bool opened = false;  // the quotes of texts (a comment's are none) open and close them in turn
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (c == ':' && !inText[i] && chance(50))
+                changed += (chance(50) ? ": ' " : ": REM ") + some(Into::CommentAfterColon) + " ";
+            changed += c;
+            if (c != '"' || !inText[i]) continue;
+            opened = !opened;
+            if (opened && chance(60)) changed += some(Into::Text);
+        }
+        line = changed;
+        if (chance(25)) line += (chance(50) ? " : ' " : " : REM ") + some(Into::CommentAfterColon);
+    }
+    return joinLines(lines);
+}
+
+std::vector<Program> specialCharacterPrograms(const std::vector<CorpusProgram>& bases, std::uint64_t seed,
+                                              int first, int variants) {
+    const int baseIndex = 20000000;
+    std::vector<Program> programs;
+    int index = first;
+    for (std::size_t b = 0; b < bases.size(); ++b) {
+        programs.push_back({baseIndex + static_cast<int>(b), bases[b].platform, bases[b].source, 0, "", 0, -1,
+                            bases[b].origin});
+        for (int v = 0; v < variants; ++v, ++index) {
+            Program p{index,
+                      bases[b].platform,
+                      withSpecialCharacters(bases[b].source, seed, index),
+                      0,
+                      "",
+                      0,
+                      baseIndex + static_cast<int>(b),
+                      bases[b].origin + ", special characters in texts and comments"};
+            p.textsAside = true;
+            programs.push_back(std::move(p));
+        }
+    }
+    return programs;
+}
 
 std::vector<CorpusProgram> corpus(const std::string& root) {
     std::vector<CorpusProgram> programs;

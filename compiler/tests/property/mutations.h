@@ -42,4 +42,15 @@ Mutant mutate(const std::string& source, const std::string& platform, std::uint6
 std::vector<Program> mutantPrograms(const std::vector<CorpusProgram>& bases, std::uint64_t seed, int first,
                                     int count);
 
+// `source` with the language's special characters and words (":", "'", "$", "%", "#", keywords, "REM",
+// "#IF" ...) put into its texts (after their opening quote, where no escape can take them) and its
+// comments (the comment lines, the lines of a REMSTART block, a "' ..." or "REM ..." after a statement),
+// the same four choosing where. Not a line is added, so every message names the line it named before.
+std::string withSpecialCharacters(const std::string& source, std::uint64_t seed, int index);
+
+// The check's programs: the bases as they are, each followed by `variants` programs of withSpecialCharacters,
+// numbered from `first`, which must be translated as their base but for the texts themselves.
+std::vector<Program> specialCharacterPrograms(const std::vector<CorpusProgram>& bases, std::uint64_t seed,
+                                              int first, int variants);
+
 }  // namespace proptest

@@ -22,6 +22,7 @@
 #include "runner.h"
 #include "statements/convertor.h"
 #include "test_helpers.h"
+#include "writers.h"
 
 namespace proptest {
 namespace {
@@ -132,6 +133,8 @@ struct Translated {
     std::vector<std::string> files;  // what the run left in the project folder
     std::vector<std::string> java;
     std::vector<std::string> types;  // the record types among them: one javac run takes each name once
+    std::string descriptor;          // <name>.tbx as the run left it ("" for none)
+    std::string manifest;            // the manifest Build writes from it (phone programs)
 };
 
 std::string projectName(const Program& p) {
@@ -175,7 +178,54 @@ Translated translate(const Program& program, const std::string& folder, const st
             continue;
         t.files.push_back(file);
     }
+    const std::string descriptor = folder + name + ".tbx";
+    if (t.status == 0 && fs::exists(descriptor)) {
+        t.descriptor = readFile(descriptor);
+        build::Project project;
+        if (program.platform == "TB" &&
+            project.read(descriptor, installDir).status == build::Project::ReadStatus::Ok) {
+            for (const auto& line : build::Manifest::lines(name, build::compiledAgainstCldc11(project)))
+                t.manifest += line + "\n";
+        }
+    }
     return t;
+}
+
+// The text with what stands between double quotes taken out.
+std::string withoutTexts(const std::string& text) {
+    std::string kept;
+    bool inText = false;
+    for (char c : text) {
+        if (c == '"') inText = !inText;
+        if (!inText || c == '"') kept += c;
+    }
+    return kept;
+}
+
+// The Java with the contents of its string and character literals taken out, and its empty lines (each
+// statement of the source ends a line, a comment after a ":" too).
+std::string withoutLiterals(const std::string& java) {
+    std::string kept;
+    kept.reserve(java.size());
+    for (std::size_t i = 0; i < java.size(); ++i) {
+        const char c = java[i];
+        kept += c;
+        if (c == '/' && i + 1 < java.size() && java[i + 1] == '/') {
+            const std::size_t end = java.find('\n', i);
+            kept += java.substr(i + 1, (end == std::string::npos ? java.size() : end) - i - 1);
+            i = end == std::string::npos ? java.size() : end - 1;
+            continue;
+        }
+        if (c != '"' && c != '\'') continue;
+        std::size_t j = i + 1;
+        while (j < java.size() && java[j] != c && java[j] != '\n') j += java[j] == '\\' ? 2 : 1;
+        if (j < java.size()) kept += java[j];
+        i = j;
+    }
+    std::string lines;
+    for (const auto& line : splitLines(kept))
+        if (!line.empty()) lines += line + "\n";
+    return lines;
 }
 
 // What Build gives javac for the program's main class, from the descriptor the run wrote: the boot
@@ -239,8 +289,10 @@ struct Batch {
 
 // Why two runs that must agree do not: `run` of a program changed from `base` in a way that keeps its
 // meaning. Accepted, their Java is the same but for the class's name; refused, so is the message.
+// With `textsAside` the two differ in their texts and comments only: the compiler's whole output, the
+// descriptor and the manifest must be the same too, and the Java but for its literals.
 std::optional<std::string> sameTranslationFault(const Translated& run, int index, const Translated& base,
-                                                int baseIndex) {
+                                                int baseIndex, bool textsAside) {
     if (run.status != base.status)
         return "translated otherwise than the program it was changed from (status " +
                std::to_string(run.status) + ", before " + std::to_string(base.status) + ")";
@@ -253,6 +305,18 @@ std::optional<std::string> sameTranslationFault(const Translated& run, int index
     const std::regex baseName("\\bP" + std::to_string(baseIndex) + "\\b");
     // The files by name: the class's own named as this run names it.
     const std::string name = "P" + std::to_string(index);
+    if (textsAside) {
+        // The translators' traces print the texts they read.
+        for (const auto& [what, now, before] :
+             {std::tuple{"output", withoutTexts(run.output), withoutTexts(base.output)},
+              {"descriptor", run.descriptor, base.descriptor},
+              {"manifest", run.manifest, base.manifest}}) {
+            const std::string renamed = std::regex_replace(before, baseName, name);
+            if (now != renamed)
+                return std::string("its ") + what + " is not the same as before:\n" + now + "\nbefore:\n" +
+                       renamed;
+        }
+    }
     auto files = [&](const Translated& t, bool rename) {
         std::map<std::string, std::string> texts;
         for (const auto& file : t.java) {
@@ -261,7 +325,7 @@ std::optional<std::string> sameTranslationFault(const Translated& run, int index
                 fileName = std::regex_replace(fileName, baseName, name);
                 text = std::regex_replace(text, baseName, name);
             }
-            texts[fileName] = text;
+            texts[fileName] = textsAside ? withoutLiterals(text) : text;
         }
         return texts;
     };
@@ -451,7 +515,7 @@ CheckReport checkPrograms(const std::vector<Program>& programs, const CheckOptio
         auto base = positions.find(programs[i].sameAs);
         if (programs[i].sameAs < 0 || base == positions.end()) continue;
         if (auto fault = sameTranslationFault(runs[i], programs[i].index, runs[base->second],
-                                              programs[base->second].index))
+                                              programs[base->second].index, programs[i].textsAside))
             addFinding(programs[i], *fault, runs[i].output);
     }
 

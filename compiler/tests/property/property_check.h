@@ -22,6 +22,9 @@ struct Program {
     int sameAs = -1;
     std::string note;    // where the program comes from, for the reader of a finding
     bool valid = false;  // a valid program of the language: refusing it is a finding
+    // With sameAs: the texts and comments differ, and nothing else may (the same compiler output, warnings
+    // and all, descriptor, manifest, and Java but for its string literals).
+    bool textsAside = false;
 };
 
 // Program `index` of the random programs seeded with `seed` (see generateProgram).

@@ -130,10 +130,10 @@ TEST_F(ProjectSideTest, SaveToANewPlaceTakesTheChosenNameAndWritesEveryTab) {
     } rows[] = {{"game", "game"},
                 {"game.tbp", "game"},
                 {"game", "game", nullptr, false, true},
-                {"game.TBP", nullptr, "game.TBP", true},
-                {"game.TBP", nullptr, "game.TBP"},
-                {"Sky Two", nullptr, "Sky Two", false, true},
-                {"Sky Two.tbp", nullptr, "Sky Two", true}};
+                {"game.TBP", nullptr, "game.TBP\nThe name holds \".\"", true},
+                {"game.TBP", nullptr, "game.TBP\nThe name holds \".\""},
+                {"Sky Two", nullptr, "Sky Two\nThe name holds a blank", false, true},
+                {"Sky Two.tbp", nullptr, "Sky Two\nThe name holds a blank", true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.chosen);
         references.saved = false;
@@ -150,6 +150,7 @@ TEST_F(ProjectSideTest, SaveToANewPlaceTakesTheChosenNameAndWritesEveryTab) {
             const ui::testing::Question& shown = prompter.questions()[1];
             EXPECT_EQ(shown.kind, ui::testing::Question::Error);
             EXPECT_EQ(shown.title, "Project Name");
+            // The refusal's line, then the rule the name breaks.
             EXPECT_TRUE(shown.text.startsWith(notAClass + row.refused)) << shown.text.toStdString();
             EXPECT_TRUE(reporter.reports.isEmpty());
             EXPECT_FALSE(references.saved);
@@ -427,7 +428,8 @@ TEST_F(ProjectSideTest, ProjectSettingsNeedBothFieldsAndASafeName) {
     const QColor normal = name->palette().color(QPalette::Base);
     screen.show();
     // The compiler's refusals, in its words and a plain box: not a file name of the project folder, not a
-    // class name, whatever is marked (the project file makes the name the program's class).
+    // class name, whatever is marked (the project file makes the name the program's class); each with the
+    // rule the name breaks on a line of its own.
     const QString notAFile = "Error: The project name must be a file name in the project folder: ";
     const QString notAClass = "Error: The project name cannot be the name of the program's Java class: ";
     const struct {
@@ -437,15 +439,21 @@ TEST_F(ProjectSideTest, ProjectSettingsNeedBothFieldsAndASafeName) {
         bool companyMarked;
         QString refused;
         bool noneMarked = false;
-    } rows[] = {{"", "", true, false, {}},
-                {"../up", "x", true, false, notAFile + "../up"},
-                {"a/b", "x", true, false, notAFile + "a/b"},
-                {"..", "x", true, false, notAFile + ".."},
-                {"Sky Two", "x", true, false, notAClass + "Sky Two"},
-                {"Sky Two", "x", true, false, notAClass + "Sky Two", true},
-                {"new", "x", true, false, notAClass + "new"},
-                {"ok", "", false, true, {}},
-                {"Fresh", "Co", false, true, {}}};
+    } rows[] = {
+        {"", "", true, false, {}},
+        {"../up", "x", true, false, notAFile + "../up\nThe name holds \"/\", which separates folders."},
+        {"a/b", "x", true, false, notAFile + "a/b\nThe name holds \"/\", which separates folders."},
+        {"..", "x", true, false, notAFile + "..\nThe name \"..\" names a folder, not a file."},
+        {"Sky Two", "x", true, false,
+         notAClass + "Sky Two\nThe name holds a blank; a Java class name is one word of the letters A-Z "
+                     "and a-z, the digits 0-9 and \"_\"."},
+        {"Sky Two", "x", true, false,
+         notAClass + "Sky Two\nThe name holds a blank; a Java class name is one word of the letters A-Z "
+                     "and a-z, the digits 0-9 and \"_\".",
+         true},
+        {"new", "x", true, false, notAClass + "new\n\"new\" is a word of the Java language."},
+        {"ok", "", false, true, {}},
+        {"Fresh", "Co", false, true, {}}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         editor.targets().setMarked(BuildTargets::J2meDevices, !row.noneMarked);

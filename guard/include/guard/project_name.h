@@ -7,7 +7,8 @@
 
 namespace guard {
 
-// The refusals of a project name, each followed by the name.
+// The refusals of a project name, each followed by the name; the cause (fileNameCause, classNameCause)
+// stands on a line of its own after it.
 inline constexpr std::string_view kNotAFileName =
     "Error: The project name must be a file name in the project folder: ";
 inline constexpr std::string_view kNotAClassName =
@@ -17,9 +18,14 @@ inline constexpr std::string_view kNotAClassName =
 // the kit (they share the package) and no class the generated code names, which it would hide.
 bool isClassName(std::string_view name);
 
+// Which rule of a file name (isFileName) `name` breaks, as one line; nothing when it is one.
+std::optional<std::string> fileNameCause(std::string_view name);
+// Which rule of a class name (isClassName) `name` breaks, as one line; nothing when it is one.
+std::optional<std::string> classNameCause(std::string_view name);
+
 // The refusal a compile gives the project name `name`: it must be a file name (isFileName) and, where the
-// program is a Java class (the phone and applet targets, a Java project), a class name. Nothing when the
-// name is accepted.
+// program is a Java class (the phone and applet targets, a Java project), a class name. The refusal's line
+// and, after a line feed, its cause; nothing when the name is accepted.
 std::optional<std::string> refuseProjectName(std::string_view name, bool javaClass);
 
 }  // namespace guard

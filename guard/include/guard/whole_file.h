@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,14 @@ private:
     int fd_ = -1;
     int error_ = 0;
 };
+
+// A seam for tests, which run as root and cannot make a full disk (ENOSPC), too many open files (EMFILE) or a
+// file-size limit (EFBIG) for one file of a run alone: asked before each step of every WholeFile with its
+// path (the place, not the partial file); a non-zero errno fails that step as the system would have. None
+// is set outside tests.
+enum class WriteStep { Open, Write, Commit };
+using WriteRefusal = std::function<int(const std::string& path, WriteStep step)>;
+void setWriteRefusal(WriteRefusal refusal);
 
 // Writes `bytes` as the whole file `path`. Returns 0, or the errno of the failure (nothing written then).
 int replaceFile(const std::string& path, std::string_view bytes, mode_t mode = 0666);
