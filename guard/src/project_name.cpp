@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "guard/outputs.h"
+#include "kit/support_classes.h"
 
 namespace guard {
 namespace {
@@ -23,50 +24,16 @@ const Names& javaWords() {
     return words;
 }
 
-// The kit's support classes, in the generated class's package.
+// The kit's support classes, in the generated class's package: the map library's and the others.
 const Names& supportClasses() {
-    static const Names names = {"AnimBlock",
-                                "AnimBlocks",
-                                "Block",
-                                "Blocks",
-                                "ChunkLoadException",
-                                "ChunkLoader",
-                                "ChunkLoaderANDT",
-                                "ChunkLoaderATHR",
-                                "ChunkLoaderBGFX",
-                                "ChunkLoaderBKDT",
-                                "ChunkLoaderBODY",
-                                "ChunkLoaderCMAP",
-                                "ChunkLoaderFORM",
-                                "ChunkLoaderLYR1",
-                                "ChunkLoaderLYR2",
-                                "ChunkLoaderLYR3",
-                                "ChunkLoaderLYR4",
-                                "ChunkLoaderLYR5",
-                                "ChunkLoaderLYR6",
-                                "ChunkLoaderLYR7",
-                                "ChunkLoaderMPHD",
-                                "ColourMap",
-                                "ImageData",
-                                "Include",
-                                "IncludeImage",
-                                "IncludeMidi",
-                                "IncludeSound",
-                                "IncludeVideo",
-                                "J2MERenderer",
-                                "JavaMappy",
-                                "JavaMappyException",
-                                "Layer",
-                                "LayerViewer",
-                                "Layers",
-                                "List",
-                                "Logger",
-                                "MIDP10Renderer",
-                                "Map",
-                                "MapHeader",
-                                "MapViewer",
-                                "PixelData",
-                                "Renderer"};
+    static const Names names = [] {
+        Names all = {"Include", "IncludeImage", "IncludeMidi", "IncludeSound", "IncludeVideo", "Logger"};
+        for (std::string_view name : kit::mapClassNames()) {
+            // An inner class's file names no class a program could be named after.
+            if (name.find('$') == std::string_view::npos) all.insert(name);
+        }
+        return all;
+    }();
     return names;
 }
 
