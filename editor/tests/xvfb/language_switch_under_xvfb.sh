@@ -68,7 +68,8 @@ choose_language 1
 type_at_end "REM two"
 keys_to_main ctrl+s
 within 10 cmp "$project/Skyward.bss" "$work/Skyward.bss.two" || fail "Save did not write the game's source"
-grep -q '^Platform=TB' "$project/Skyward.tbp" || fail "the project was not saved in the game's language"
+# The project file is written after the sources.
+within 10 grep -q '^Platform=TB' "$project/Skyward.tbp" || fail "the project was not saved in the game's language"
 cmp "$project/Skyward.java" "$work/Skyward.java.mine" || fail "Save changed Skyward.java"
 cmp "$project/SkywardX.bss" "$examples/Skyward/SkywardX.bss" || fail "Save changed the execution copy"
 alive || fail "the editor died"
