@@ -337,10 +337,20 @@ class Monkey:
                 until(lambda: dialogs[-1] not in self.dialogs() or self.process.poll() is not None, 5)
             time.sleep(0.1)
         if self.process.poll() is None:
+            stacks = self.stacks()
             self.process.kill()
             self.process.wait()
-            raise Finding("File, Exit did not end the editor within 30 s")
+            raise Finding("File, Exit did not end the editor within 30 s; its threads were at:\n" + stacks)
         self.check_alive()
+
+    def stacks(self):
+        """Where each thread of the editor stands, as the debugger sees it; its state alone without one."""
+        try:
+            return subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt 30"],
+                                  capture_output=True, text=True, timeout=120).stdout
+        except (OSError, subprocess.TimeoutExpired):
+            with open(f"/proc/{self.process.pid}/status") as status:
+                return status.read()
 
     def run(self):
         self.start()
