@@ -65,9 +65,22 @@ bool mayWriteSource(const std::string& path) {
     return isGeneratedSource(path);
 }
 
+std::optional<std::string> fileNameCause(std::string_view name) {
+    if (name.empty()) return std::string("The name is empty.");
+    if (name == "." || name == "..")
+        return "The name \"" + std::string(name) + "\" names a folder, not a file.";
+    if (name.find('/') != std::string_view::npos)
+        return std::string("The name holds \"/\", which separates folders.");
+    if (name.find('\0') != std::string_view::npos) return std::string("The name holds the byte 0x00.");
+    if (name.size() > kMaxNameBytes) {
+        return "The name is longer than " + std::to_string(kMaxNameBytes) + " bytes (it has " +
+               std::to_string(name.size()) + ").";
+    }
+    return std::nullopt;
+}
+
 bool isFileName(std::string_view name) {
-    return !name.empty() && name.size() <= kMaxNameBytes && name != "." && name != ".." &&
-           name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+    return !fileNameCause(name);
 }
 
 IncludeKind includeKind(const std::string& folder, const std::string& name) {

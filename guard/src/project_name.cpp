@@ -150,19 +150,6 @@ bool isClassName(std::string_view name) {
     return !classNameCause(name);
 }
 
-std::optional<std::string> fileNameCause(std::string_view name) {
-    if (name.empty()) return std::string("The name is empty.");
-    if (name == "." || name == "..") return "The name " + quoted(name) + " names a folder, not a file.";
-    if (name.find('/') != std::string_view::npos)
-        return std::string("The name holds \"/\", which separates folders.");
-    if (name.find('\0') != std::string_view::npos) return std::string("The name holds the byte 0x00.");
-    if (name.size() > kMaxNameBytes) {
-        return "The name is longer than " + std::to_string(kMaxNameBytes) + " bytes (it has " +
-               std::to_string(name.size()) + ").";
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> classNameCause(std::string_view name) {
     if (name.empty()) return std::string("The name is empty.");
     static const std::string kindOfName =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,11 @@ bool mayWriteSource(const std::string& path);
 // an inner class of its program) stays well within the 255 bytes a file name may have.
 inline constexpr std::size_t kMaxNameBytes = 200;
 
-// A project name names files inside the project folder: it is not empty, holds no "/", is not "." or ".."
-// and has at most kMaxNameBytes bytes.
+// A project name names files inside the project folder: it is not empty, holds no "/" or NUL, is not "."
+// or ".." and has at most kMaxNameBytes bytes.
 bool isFileName(std::string_view name);
+// Which of those rules `name` breaks, as one line; nothing when it is a file name.
+std::optional<std::string> fileNameCause(std::string_view name);
 
 // What an include of the project is, told the same way by both programs: a Java class when `<name>.java`
 // is beside the project and is no source the compiler generated (a leftover of a record type of that name

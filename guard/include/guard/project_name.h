@@ -7,8 +7,8 @@
 
 namespace guard {
 
-// The refusals of a project name, each followed by the name; the cause (fileNameCause, classNameCause)
-// stands on a line of its own after it.
+// The refusals of a project name, each followed by the name; the cause (fileNameCause of outputs.h,
+// classNameCause) stands on a line of its own after it.
 inline constexpr std::string_view kNotAFileName =
     "Error: The project name must be a file name in the project folder: ";
 inline constexpr std::string_view kNotAClassName =
@@ -18,8 +18,6 @@ inline constexpr std::string_view kNotAClassName =
 // the kit (they share the package) and no class the generated code names, which it would hide.
 bool isClassName(std::string_view name);
 
-// Which rule of a file name (isFileName) `name` breaks, as one line; nothing when it is one.
-std::optional<std::string> fileNameCause(std::string_view name);
 // Which rule of a class name (isClassName) `name` breaks, as one line; nothing when it is one.
 std::optional<std::string> classNameCause(std::string_view name);
 
