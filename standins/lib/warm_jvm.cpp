@@ -185,6 +185,12 @@ std::optional<std::string> runnableJava(const JavaInstallation& installation) {
     return std::nullopt;
 }
 
+std::vector<std::string> toolJvm(const JavaInstallation& installation, const std::string& tool) {
+    const std::string java = runnableJava(installation).value_or(installation.java);
+    if (java == installation.java) return warmJvm(java, tool);
+    return {java, "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC"};
+}
+
 std::optional<std::string> damagedPart(const JavaInstallation& installation, bool compiler, bool proguard) {
     if (!runnableJava(installation))
         return damagedLine("Java runtime", installation.java, "is missing", TZ_JAVA_PACKAGE);

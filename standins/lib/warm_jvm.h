@@ -56,6 +56,10 @@ inline constexpr const char* kProguardMain = "proguard/ProGuard.class";
 // there to run.
 std::optional<std::string> runnableJava(const JavaInstallation& installation);
 
+// The start of a tool's JVM command: the installation's JVM started warm (warmJvm), else the
+// distribution's java with the same compiler and collector, cold.
+std::vector<std::string> toolJvm(const JavaInstallation& installation, const std::string& tool);
+
 // The part of `installation` a tool runs on (the JVM, and the compiler's or ProGuard's jar when asked)
 // that is damaged, in the kit's one line: what it is, its file, what is wrong and how to repair it (the
 // package that holds it, or the kit's installer of its dependencies). Nothing when all is whole.

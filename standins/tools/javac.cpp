@@ -48,10 +48,7 @@ int main(int argc, char** argv) {
             std::cerr << *damaged << "\n";
             return 1;
         }
-        const std::string java = *standins::runnableJava(installation);
-        command = java == installation.java
-                      ? standins::warmJvm(java, "javac")
-                      : std::vector<std::string>{java, "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC"};
+        command = standins::toolJvm(installation, "javac");
         command.insert(command.end(),
                        {"-cp", installation.compiler, "org.eclipse.jdt.internal.compiler.batch.Main"});
     } else {

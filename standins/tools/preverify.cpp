@@ -85,12 +85,7 @@ bool isAdviceLine(const std::string& line) {
 // ProGuard's command: on the kit's JVM started warm (warm_jvm.h), else on the distribution's java.
 std::vector<std::string> proguardCommand(const standins::JavaInstallation& installation,
                                          const std::string& configPath) {
-    const std::string java = standins::runnableJava(installation).value_or(installation.java);
-    std::vector<std::string> argv;
-    if (java == installation.java)
-        argv = standins::warmJvm(java, "preverify");
-    else
-        argv = {java, "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC"};
+    std::vector<std::string> argv = standins::toolJvm(installation, "preverify");
     argv.insert(argv.end(), {"-jar", installation.proguard, "@" + configPath});
     return argv;
 }
