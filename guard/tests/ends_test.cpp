@@ -181,7 +181,6 @@ TEST_F(Interrupted, OneProgramEndedAlone) {
 // game and takes nothing with it. For a game of the language and for a Java project built by Build-Linux
 // alone.
 TEST_F(Interrupted, TheGamePlaysOnOnceItsSuiteIsWhole) {
-    const std::string javaProject = "package Game;\npublic class Game {}\n";
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         for (const bool alone : {false, true}) {
             const std::string what = std::string(::strsignal(signal)) +
@@ -191,17 +190,7 @@ TEST_F(Interrupted, TheGamePlaysOnOnceItsSuiteIsWhole) {
             tool("wtk/bin/emulator", "pwd -P > " + shellQuote(arguments.string()) +
                                          "\nfor a in \"$@\"; do echo \"$a\" >> " +
                                          shellQuote(arguments.string()) + "; done\n" + hangs());
-            auto play = [&](const std::string& run) {
-                if (alone) {
-                    writeFile(project / "Game.java", javaProject);
-                    writeFile(project / "Game.tbx",
-                              "Main=Game.java\nRun=" + run + "\nName=Game\nPlatform=J2ME\n");
-                } else {
-                    writeFile(project / "Game.tbp",
-                              "Main=Game\nRun=" + run + "\nName=Game\nPlatform=TB\nInc=true\n");
-                    writeFile(project / "GameX.bss", "PRINT \"a\"\n");
-                }
-            };
+            auto play = [&](const std::string& run) { writeGame(alone, run); };
             play("1");
             const Lines argv =
                 alone ? Lines{(kit / "Build-Linux").string(), (project / "Game").string()} : compileArgv();
@@ -258,15 +247,7 @@ TEST_F(Interrupted, ProgramCompiledIsFinal) {
                 SetUp();
                 earlierPhoneSuite();
                 tool("wtk/bin/emulator", "echo playing");
-                if (alone) {
-                    writeFile(project / "Game.java", "package Game;\npublic class Game {}\n");
-                    writeFile(project / "Game.tbx",
-                              "Main=Game.java\nRun=" + run + "\nName=Game\nPlatform=J2ME\n");
-                } else {
-                    writeFile(project / "Game.tbp",
-                              "Main=Game\nRun=" + run + "\nName=Game\nPlatform=TB\nInc=true\n");
-                    writeFile(project / "GameX.bss", "PRINT \"a\"\n");
-                }
+                writeGame(alone, run);
             };
             const Lines argv =
                 alone ? Lines{(kit / "Build-Linux").string(), (project / "Game").string()} : compileArgv();

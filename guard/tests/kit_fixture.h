@@ -262,6 +262,17 @@ protected:
                       const std::string& name = "Game", const std::string& extra = "") {
         tz::testing::writeProject(project, source, platform, name, extra);
     }
+    // A game that prints one line, with `Run=` as `run`: a project of the language for Compile-Linux, or
+    // with `alone` a Java project and its descriptor for Build-Linux by itself.
+    void writeGame(bool alone, const std::string& run) {
+        if (alone) {
+            writeFile(project / "Game.java", "package Game;\npublic class Game {}\n");
+            writeFile(project / "Game.tbx", "Main=Game.java\nRun=" + run + "\nName=Game\nPlatform=J2ME\n");
+        } else {
+            writeFile(project / "Game.tbp", "Main=Game\nRun=" + run + "\nName=Game\nPlatform=TB\nInc=true\n");
+            writeFile(project / "GameX.bss", "PRINT \"a\"\n");
+        }
+    }
     // What an earlier, successful phone build left.
     void earlierPhoneSuite(const std::string& name = "Game") {
         writeFile(project / (name + ".jar"), "PK earlier");
