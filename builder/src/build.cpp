@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 
@@ -46,6 +47,15 @@ std::optional<std::string> libraryFault(const std::string& jar) {
     return std::nullopt;
 }
 
+// The classes an applet build compiles into Game/: the program's, its record types' and its Java
+// includes'.
+std::vector<std::string> classesOf(const Project& project) {
+    std::vector<std::string> classes{project.name.value_or("")};
+    classes.insert(classes.end(), project.objects.begin(), project.objects.end());
+    classes.insert(classes.end(), project.includes.begin(), project.includes.end());
+    return classes;
+}
+
 }  // namespace
 
 bool Settings::workingDiskFull() {
@@ -66,6 +76,11 @@ int Build::main(const std::vector<std::string>& args) {
         console_.line(res("Error_Unknown_error"));
     }
     runner_.finish();
+    // Every road that fails or is refused, whatever it is and wherever it left: nothing the kit made stays
+    // to pass for this run's result, and nothing of the user's goes.
+    if (!committed_ && recordLoaded_ && !folderLeft_) record_.removeAll();
+    // The Compile-Linux that started this build may have gone since the build last looked.
+    if (startedByCompile_) guard::checkCaller();
     if (guard::stopRequested() && !committed_) {
         if (startedByCompile_ && guard::callerGone() && !folderLeft_) removeStarterOutputs();
         if (const int signal = guard::stopSignal())
@@ -105,12 +120,16 @@ int Build::run(const std::vector<std::string>& args) {
     startedByCompile_ = outcome == guard::FolderLock::Outcome::Inherited;
     project_.shownPath = folder;
     project_.inFolder = outcome == guard::FolderLock::Outcome::Taken || startedByCompile_;
+    // Read before anything can fail: the record needs no name, and no more descriptors than it holds.
+    if (project_.inFolder) {
+        record_.load();
+        recordLoaded_ = true;
+    }
 
     const std::string descriptor = (project_.inFolder ? "" : folder) + base.substr(folder.size()) + ".tbx";
     auto read = project_.read(descriptor, settings_.installDir);
     if (read.status == Project::ReadStatus::Refused) {
         console_.line(read.message);
-        removeEarlierBuild();
         return kFailure;
     }
     if (read.status == Project::ReadStatus::Failed) {
@@ -128,7 +147,6 @@ int Build::run(const std::vector<std::string>& args) {
     if (runsJavaTools(project_) && project_.inFolder) {
         if (auto fault = guard::toolFolderFault(project_.shownPath)) {
             console_.line(*fault);
-            removeEarlierBuild();
             return kFailure;
         }
     }
@@ -154,15 +172,17 @@ int Build::dispatch() {
     if (platform == "Applet") return buildApplet();
     if (platform == "PC") return buildPC();
     console_.line(res("Build_Error_Unknown") + platform.value_or(""));
-    removeEarlierBuild();
     return kFailure;
 }
 
-void Build::removeEarlierBuild() {
-    // The runtime copy of a Windows project is no suite a phone or a browser would take for this build's.
-    if (project_.platform == "PC" || project_.platform == "PPC") return;
-    if (!project_.name || !guard::isFileName(*project_.name)) return;
-    guard::removeEarlierBuild(project_.path, {*project_.name});
+bool Build::claim(const std::vector<guard::BuildPlace>& places) {
+    if (!recordLoaded_) return true;
+    if (const int error = record_.claim(places)) {
+        writeFailure(project_.shown(std::string(guard::kBuildRecordName)) + " (" + std::strerror(error) +
+                     ")");
+        return false;
+    }
+    return true;
 }
 
 void Build::cleanUp(bool descriptor) {
@@ -191,6 +211,17 @@ bool Build::finishWatch() {
 
 bool Build::commit() {
     if (!finishWatch() || stopping()) return false;
+    if (recordLoaded_) {
+        // The descriptor of the compile that started this build is the kit's too; one the build was
+        // given alone is its input, the user's or the editor's.
+        std::vector<std::string> inputs;
+        if (startedByCompile_) inputs.push_back(orNull(project_.name) + ".tbx");
+        if (const int error = record_.commit(inputs)) {
+            writeFailure(project_.shown(std::string(guard::kBuildRecordName)) + " (" + std::strerror(error) +
+                         ")");
+            return false;
+        }
+    }
     committed_ = true;
     // The phone road says so; the applet's has no line of its own.
     if (project_.platform != "Applet") console_.line(res("Program_compiled"));
@@ -198,7 +229,7 @@ bool Build::commit() {
 }
 
 bool Build::stopping() {
-    return (watchdog_ && watchdog_->expired()) || guard::stopRequested();
+    return (watchdog_ && watchdog_->expired()) || guard::stopRequested() || guard::checkCaller();
 }
 
 void Build::removeStarterSources() {
@@ -273,19 +304,6 @@ bool Build::toolSucceeded(const RunResult& result) {
     return false;
 }
 
-void Build::removeAppletWork() {
-    const std::string& path = project_.path;
-    guard::removeAppletOutputs(path, orNull(project_.name));
-    for (const auto& object : project_.objects) guard::removeAppletClasses(path, object);
-    for (const auto& include : project_.includes) guard::removeAppletClasses(path, include);
-    // The package folder the build made goes once nothing else is in it; a link swapped in its place goes
-    // as a link.
-    guard::removeEmptyClassFolder(path);
-    guard::removeLinkAt(path + "Game");
-    guard::removePartials(path);
-    removeEarlierBuild();
-}
-
 RunResult Build::runRelayed(const std::vector<std::string>& argv, const LineSink& observe) {
     step(toolName(argv));
     // A tool started in a folder that is gone would fail on its own terms, a Java stack trace among them;
@@ -331,6 +349,7 @@ int Build::buildPC() {
     console_.line(kSeparatorLine);
     console_.line(res("Copying_Support_Files"));
     step(res("Copying_Support_Files"));
+    if (!claim({{guard::BuildPlace::Kind::File, orNull(project_.name) + ".exe"}})) return kFailure;
     if (!FileCopyManager::copyFiles(console_, project_)) return kFailure;
     console_.line(kSeparatorLine);
     if (!commit()) return kFailure;
@@ -349,17 +368,20 @@ int Build::buildPC() {
 int Build::buildApplet() {
     const std::string& path = project_.path;
     std::string name = orNull(project_.name);
-    // The class and page of an earlier build go first: a failure leaves neither, and a javac that ends
-    // well without writing the class is seen.
-    guard::removeAppletOutputs(path, name);
     auto failed = [&] {
-        removeAppletWork();
+        guard::removePartials(path);
         return kFailure;
     };
     if (!sortIncludes()) return failed();
+    // The class and page of an earlier build go first, and what stands of the user's at their places is
+    // set aside: a failure leaves neither, and a javac that ends well without writing the class is seen.
     // Compiled against the JDK's own class library into the project folder: the class lands in Game/,
     // which javac makes in the project folder where a link stood.
-    guard::removeLinkAt(path + "Game");
+    std::vector<guard::BuildPlace> places = {{guard::BuildPlace::Kind::File, name + ".html"},
+                                             {guard::BuildPlace::Kind::Folder, "Game"}};
+    for (const std::string& type : classesOf(project_))
+        places.push_back({guard::BuildPlace::Kind::Classes, "Game/" + type});
+    if (!claim(places)) return failed();
     // The record types and include files the program uses are compiled with it.
     std::vector<std::string> argv = {orNull(project_.javaLocation) + "javac", "-d", path.empty() ? "." : path,
                                      toolPath(path, name + ".java")};
@@ -426,19 +448,26 @@ int Build::buildJ2ME() {
     std::string jar = path + name + ".jar";
     // A failed build leaves no suite: neither a half-written jar nor the jar and JAD of an earlier build,
     // which would pass for the result of this one (a jar without its JAD is no suite a phone installs),
-    // nor its manifest, scripts and class folders, nor a partial file of a tool it ended.
-    guard::removePhoneSuite(path, name);
+    // nor its manifest, scripts and class folders, nor a partial file of a tool it ended (the record's
+    // removal, when the build has ended).
     auto failed = [&] {
         // Nothing the rows started writes while the build's work goes.
         runner_.finish();
-        cleanUp(false);
-        removeEarlierBuild();
         guard::removePartials(path);
         return kFailure;
     };
     if (!sortIncludes()) return failed();
     // What the tools would only report by a stack trace of their own.
     if (!toolkitComplete()) return failed();
+    using Kind = guard::BuildPlace::Kind;
+    if (!claim({{Kind::File, name + ".jar"},
+                {Kind::File, name + ".jad"},
+                {Kind::File, "MANIFEST.MF"},
+                {Kind::File, "CBuild.bat"},
+                {Kind::File, "RunGame.bat"},
+                {Kind::Tree, "tmpclasses"},
+                {Kind::Tree, "classes"}}))
+        return failed();
     const auto commands = commandList(project_);
     const auto outputs = commandOutputs(project_);
     runner_.prepare(commands);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console.h"
+#include "guard/build_record.h"
 #include "guard/folder_lock.h"
 #include "project.h"
 #include "runner.h"
@@ -35,7 +36,8 @@ inline constexpr int kFailure = 1;
 // The build program from its arguments to its exit status: takes the project folder's lock (and works inside
 // the folder from then on), reads <base>.tbx and Config.cfg, then builds one platform under the watchdog:
 // "J2ME" (MIDlet suite), "PC"/"PPC" (runtime copy), "Applet" (class and page). A road that fails, times
-// out or is stopped leaves none of its work and no suite of an earlier build. A game played once its suite
+// out or is stopped leaves none of its work and no output of an earlier build, and every file of the
+// user's as it was. A game played once its suite
 // is whole (Run=1) plays after the folder is left to the next run: whatever ends it, the suite stays.
 class Build {
 public:
@@ -95,18 +97,18 @@ private:
     // After a tool of the road: the project folder deleted, a build folder swapped, a tool that failed
     // (with the cause the kit knows: a full disk). False, its lines printed, when the road cannot go on.
     bool toolSucceeded(const RunResult& result);
-    // Removes what the road made of the applet's package folder Game/: the program's classes, those of its
-    // record types and includes, and the folder itself once empty.
-    void removeAppletWork();
-    // A road that fails or is refused leaves nothing of an earlier phone or applet build of the project
-    // (guard::removeEarlierBuild); the descriptor is the build's input and stays.
-    void removeEarlierBuild();
-
+    // Before a road writes: the places it writes, for the record (guard::BuildRecord::claim). False, the
+    // line printed, when the record cannot be written.
+    bool claim(const std::vector<guard::BuildPlace>& places);
     Console& console_;
     CommandRunner& runner_;
     Settings settings_;
     Project project_;
     guard::FolderLock lock_;
+    // What the kit's builds made in the project folder: a road that fails or is refused removes that and
+    // nothing else of the folder.
+    guard::BuildRecord record_;
+    bool recordLoaded_ = false;
     bool startedByCompile_ = false;  // runs under the lock of the Compile-Linux that started it
     // The game plays: the folder is the next run's, nothing in it is this build's any more.
     bool folderLeft_ = false;

@@ -78,13 +78,22 @@ protected:
     // A body that starts a child which lives for minutes and notes its id.
     std::string lingeringChild() const { return "sleep 300 & echo $! >> " + shellQuote(pids.string()); }
 
-    // A project of an earlier, successful build: the generated source, its descriptor, and a jar and JAD
-    // that this build must not leave behind when it fails.
+    // A project of an earlier, successful build: the generated source, its descriptor, and a jar and JAD,
+    // run script and class folders that this build must not leave behind when it fails.
     void earlierBuild(const std::string& descriptor) {
         testing::writeFile(project / "Space.java", "class Space {}\n");
         testing::writeFile(project / "Space.tbx", descriptor);
         testing::writeFile(project / "Space.jar", "PK earlier");
         testing::writeFile(project / "Space.jad", "MIDlet-Name: Space\n");
+        testing::writeFile(project / "RunGame.bat", "earlier\n");
+        testing::writeFile(project / "classes/Game/Space.class", "earlier");
+        testing::writeFile(project / "tmpclasses/Game/Space.class", "earlier");
+        testing::recordAsKits(project, {"Space.jar", "Space.jad", "RunGame.bat", "classes", "tmpclasses"});
+    }
+    // Nothing of the earlier build is left.
+    bool earlierWorkLeft() const {
+        return suiteLeft() || fs::exists(project / "RunGame.bat") || fs::exists(project / "classes") ||
+               fs::exists(project / "tmpclasses");
     }
 
     // Runs Build-Linux on `base` (the project's Space by default) and collects its lines.
@@ -348,8 +357,9 @@ TEST_F(BuildFaults, ProjectFolderThatTakesNoMoreBytes) {
         Lines tail;
     };
     const Row rows[] = {
+        // The build's record of its places fits, the manifest does not.
         {"no room for the manifest",
-         100,
+         160,
          {"Writing Manifest File", "Error writing the Manifest file",
           projectDir() + "MANIFEST.MF (File too large)"}},
         {"no room for the jar", 1000, {"Internal Error"}},
@@ -370,7 +380,8 @@ TEST_F(BuildFaults, ProjectFolderThatTakesNoMoreBytes) {
     }
 }
 
-// A descriptor that cannot be read or names no platform stops the build before it touches the project.
+// A descriptor that cannot be read, names no platform or a name that is no file of the folder stops the
+// build before any tool runs; what an earlier build made goes all the same, though the name is unknown.
 TEST_F(BuildFaults, DescriptorCutShortOrUnreachable) {
     std::string descriptor = projectDir() + "Space.tbx";
     std::string couldNot = "Error: Could not access project descriptor file \"" + descriptor + "\"";
@@ -386,13 +397,17 @@ TEST_F(BuildFaults, DescriptorCutShortOrUnreachable) {
         {"Main=Space.bss\nRun=0\nName=Space\nPlatf", {"Build Error: Unknown platform"}},
         {"Main=Space.bss\r\nRun=0\r\nName=Space\r\nPlatform=J2", {"Build Error: Unknown platformJ2"}},
         {"Run=0\nName=Space\nPlatform=J2ME \n", {"Build Error: Unknown platformJ2ME "}},
+        {"Main=Space.bss\nRun=0\nName=../x\nPlatform=J2ME\n",
+         {"Error: The project name must be a file name in the project folder: ../x",
+          "The name holds \"/\", which separates folders."}},
     };
     for (const auto& row : rows) {
+        earlierBuild(midletDescriptor());
         testing::writeFile(project / "Space.tbx", row.body);
         EXPECT_EQ(build(), 1) << joined();
         EXPECT_EQ(tail(output, row.tail.size()), row.tail) << joined();
         EXPECT_EQ(output.size(), 4 + row.tail.size()) << joined();  // the banner, then the failure only
-        EXPECT_FALSE(suiteLeft());
+        EXPECT_FALSE(earlierWorkLeft()) << row.body;
         EXPECT_FALSE(fs::exists(project / "MANIFEST.MF"));
     }
 
@@ -534,6 +549,7 @@ TEST_F(StaleSuite, FailedBuildLeavesNoEarlierSuite) {
         writeFile(project / "Space.java", "class Space {}\n");
         writeFile(project / "Space.jar", "PK earlier");
         writeFile(project / "Space.jad", "MIDlet-Name: Space\n");
+        testing::recordAsKits(project, {"Space.jar", "Space.jad"});
         writeDescriptor("Run=0\nName=Space\nPlatform=J2ME\nInc=false\nCLDC=10\n");
         if (!row.blocked.empty()) fs::create_directories(project / row.blocked);
         runner.commands.clear();

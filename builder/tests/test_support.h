@@ -16,6 +16,7 @@
 
 #include "build.h"
 #include "console.h"
+#include "kit_record.h"
 #include "runner.h"
 #include "standin_tools.h"
 #include "temp_dir.h"
@@ -27,6 +28,7 @@ namespace fs = std::filesystem;
 
 using tz::testing::processGone;
 using tz::testing::readFile;
+using tz::testing::recordAsKits;
 using tz::testing::splitLines;
 using tz::testing::writeFile;
 

@@ -1,5 +1,6 @@
 #include "run/compiler.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "expressions/descriptor.h"
 #include "expressions/java_file_write.h"
 #include "expressions/net_file_write.h"
+#include "guard/build_record.h"
 #include "guard/folder_lock.h"
 #include "guard/outputs.h"
 #include "guard/project_name.h"
@@ -68,6 +70,15 @@ std::string folderOf(const std::string& file) {
     return slash == std::string::npos ? "" : file.substr(0, slash + 1);
 }
 
+// A descriptor the kit wrote (the compiler's, or the editor's for a Java project): its first line is the
+// kit's header.
+bool isKitsDescriptor(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const auto lines = kit::readLines(path);
+    return lines && !lines->empty() && lines->front() == kit::kProjectFileHeader;
+}
+
 // What ended a step of the run early, once reported: a refusal of the user's program, an internal failure
 // with its own lines, or any other exception (a fault of the compiler).
 enum class Failure { None, Refusal, Internal, Fault };
@@ -96,11 +107,12 @@ private:
     // Writes the descriptor and runs Build-Linux on the project, echoing what it prints. The compiler
     // succeeds when Build does.
     int handOver();
-    // Removes what this run generated: its Java sources unless they are to be kept, the manifest and build
-    // script of the Build it started, and after a failure the descriptor and data.tbd.
+    // Removes what this run generated: its Java sources unless they are to be kept, and after a failure the
+    // descriptor and data.tbd it wrote.
     void cleanUp(bool failed);
-    // A refused or failed compile keeps no suite of an earlier build, nor that build's descriptor and work:
-    // the user would run the old program for the new one.
+    // A refused or failed compile keeps nothing the kit made of an earlier build (the record's outputs, and
+    // the descriptors it wrote for either name of the project): the user would run the old program for the
+    // new one. Nothing else of the folder goes.
     void removeEarlierSuite();
 
     Context ctx_;
@@ -109,11 +121,15 @@ private:
     std::string projectFile_;  // as the argument names it
     std::string openedFile_;   // as the run opens it: inside the project folder once it works there
     guard::FolderLock lock_;
+    // What the kit's builds made in the project folder, read once the folder is locked.
+    guard::BuildRecord record_;
+    bool recordLoaded_ = false;
     std::unique_ptr<InterfaceFileWrite> writer_;
     // The run may change the project folder: it holds the lock, or the folder is not there. No more once a
     // Build under its lock has left the folder to the next run (a game that plays on).
     bool inFolder_ = false;
     bool wroteTokens_ = false;
+    bool wroteDescriptor_ = false;
     bool buildStarted_ = false;
     bool built_ = false;  // its Build has succeeded: the suite is whole
 };
@@ -157,6 +173,7 @@ int CompileRun::handOver() {
     Console& console = ctx_.console;
     const Project& project = ctx_.project;
     const std::string base = project.basePath();
+    wroteDescriptor_ = true;
     if (attempt([&] { writeDescriptor(ctx_, base + ".tbx"); }) != Failure::None) {
         cleanUp(true);
         return 1;
@@ -181,22 +198,22 @@ int CompileRun::handOver() {
     ChildResult result = options_.runBuild(
         {command, project.shown(base)}, [&](const std::string& line) { report.line(line); }, lock_.fd());
     report.finish();
+    // A Build that left the folder to the next run is past its commit point: its suite is whole and its
+    // game played. Whatever ended the game (a stop, the Build killed with it) ends a run that has
+    // succeeded; only an emulator that failed by itself makes Build's status 1. It took this run's work
+    // with it: nothing here is this run's to touch any more.
+    if (!lock_.holdsFolder() && lock_.fd() >= 0) {
+        inFolder_ = false;
+        built_ = result.started && (result.status == 0 || result.signal != 0);
+        return built_ ? 0 : 1;
+    }
     if (result.signal != 0) console.line(res("Error_Build_signal") + guard::describeSignal(result.signal));
     // Build ends with status 0 only past its commit point ("Program compiled"): its suite is whole, and a
     // stop or a caller gone since ends a run that has succeeded.
     const bool built = result.started && result.status == 0;
     built_ = built;
-    // A Build that left the folder to the next run (its suite whole, its game playing) took this run's
-    // work with it: nothing here is this run's to touch any more.
-    if (!lock_.holdsFolder() && lock_.fd() >= 0) {
-        inFolder_ = false;
-        return built ? 0 : 1;
-    }
-    // A Build killed outright had no chance to clear its work.
-    if (result.signal != 0 && project.isJ2ME()) {
-        guard::removeBuildWork(project.path);
-        guard::removePartials(project.path);
-    }
+    // A Build killed outright had no chance to clear its partial files; its places go by the record.
+    if (result.signal != 0) guard::removePartials(project.path);
     cleanUp(!built);
     if (!result.started) {
         reportInternalError(console, "cannot start " + command + ": " + result.error);
@@ -219,37 +236,31 @@ void CompileRun::cleanUp(bool failed) {
             if (guard::isGeneratedSource(source)) ::unlink(source.c_str());
         }
     }
-    if (buildStarted_ && p.isJ2ME()) {
-        ::unlink((p.path + "MANIFEST.MF").c_str());
-        ::unlink((p.path + "CBuild.bat").c_str());
-    }
     if (failed) {
-        ::unlink((p.path + p.name + ".tbx").c_str());
+        if (wroteDescriptor_) ::unlink((p.path + p.name + ".tbx").c_str());
         if (wroteTokens_) ::unlink((p.path + "data.tbd").c_str());
     }
 }
 
 void CompileRun::removeEarlierSuite() {
-    Project& p = ctx_.project;
-    // Only a project that is there has a suite; a project file that could not be read all through still
-    // names it, or is named after it.
-    if (!fileExists(openedFile_)) return;
-    const kit::ProjectFile values = kit::readProjectFile(kit::readLines(openedFile_).value_or(kit::Lines{}));
-    const std::optional<std::string> platform = p.platform.empty() ? values.platform : p.platform;
-    // The suites of a Java project and the Windows runtime are no compile's.
-    if (platform == "J2ME" || platform == "PC" || platform == "PPC") return;
-    // The name the project has, and the one its file was saved under, which an earlier build had before
-    // the name was changed; a name that cannot be the class's never had a suite built.
-    const std::string file = openedFile_.substr(openedFile_.rfind('/') + 1);
-    std::vector<std::string> names;
-    for (const std::string& name :
-         {p.name.empty() ? values.name.value_or("") : p.name, file.substr(0, file.size() - 4)}) {
-        if (guard::isFileName(name) && JavaFileWrite::usableClassName(name) &&
-            std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(name);
+    if (recordLoaded_) {
+        // Read again: the Build this run started has written it since, or was killed at work.
+        record_.load();
+        record_.removeAll();
     }
-    for (const std::string& name : names) ::unlink((p.path + name + ".tbx").c_str());
-    guard::removeEarlierBuild(p.path, names);
+    const Project& p = ctx_.project;
+    // The descriptors an earlier compile wrote, under the name the project has and the one its file is
+    // saved under (the name an earlier build had before it was changed): only one that carries the kit's
+    // first line. A project file that could not be read all through still names the project.
+    const std::string file = openedFile_.substr(openedFile_.rfind('/') + 1);
+    std::string name = p.name;
+    if (name.empty() && fileExists(openedFile_))
+        name = kit::readProjectFile(kit::readLines(openedFile_).value_or(kit::Lines{})).name.value_or("");
+    for (const std::string& each : {name, file.substr(0, file.size() - 4)}) {
+        if (!guard::isFileName(each)) continue;
+        const std::string descriptor = p.path + each + ".tbx";
+        if (isKitsDescriptor(descriptor)) ::unlink(descriptor.c_str());
+    }
 }
 
 }  // namespace
@@ -327,6 +338,10 @@ int CompileRun::compile() {
         return 1;
     }
     inFolder_ = true;
+    if (outcome == guard::FolderLock::Outcome::Taken) {
+        record_.load();
+        recordLoaded_ = true;
+    }
     Project& project = ctx_.project;
     project.shownPath = folder;
     project.inFolder = outcome == guard::FolderLock::Outcome::Taken;

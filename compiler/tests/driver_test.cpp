@@ -12,6 +12,7 @@
 #include "driver/messages.h"
 #include "guard/outputs.h"
 #include "guard/whole_file.h"
+#include "kit_record.h"
 #include "run/compiler.h"
 #include "statements/convertor.h"
 #include "test_helpers.h"
@@ -228,8 +229,9 @@ TEST_F(DriverTest, HandOverToBuild) {
               "// Tesvo Zorid v1.1.0 Project File\nMain=Game\nRun=0\nName=Game\nPlatform=J2ME\n3D=false\n"
               "Floats=false\nMappy=false\nMM=false\nImage=false\nSound=false\nMidi=false\nVideo=false\n"
               "Inc=true\nCLDC=10\n");
+    // A manifest and build script that no build of the kit wrote are the user's: they stay.
     EXPECT_EQ(tz::testing::listDir(dir.path()),
-              (std::vector<std::string>{"Game.tbp", "Game.tbx", "GameX.bss"}));
+              (std::vector<std::string>{"CBuild.bat", "Game.tbp", "Game.tbx", "GameX.bss", "MANIFEST.MF"}));
 
     // The compiler fails when Build fails; the generated Java can be kept for inspection.
     buildStatus = 1;
@@ -275,6 +277,7 @@ TEST_F(DriverTest, ARefusedProjectKeepsNoEarlierSuite) {
     auto earlierSuite = [this] {
         writeFile(dir / "Game.jar", "old jar");
         writeFile(dir / "Game.jad", "old jad");
+        tz::testing::recordAsKits(dir.path(), {"Game.jar", "Game.jad"});
     };
     auto suiteLeft = [this] {
         return std::filesystem::exists(dir / "Game.jar") || std::filesystem::exists(dir / "Game.jad");
@@ -301,17 +304,17 @@ TEST_F(DriverTest, ARefusedProjectKeepsNoEarlierSuite) {
     buildStatus = 1;
     EXPECT_EQ(run(), 1);
     EXPECT_FALSE(suiteLeft());
-    // The suite of a phone project is not the Windows target's to remove.
+    // Whatever the project's platform now is, and the compiler refuses the Windows targets.
     project("Platform=PC");
     earlierSuite();
     EXPECT_EQ(run(), 1);
-    EXPECT_TRUE(suiteLeft());
+    EXPECT_FALSE(suiteLeft());
 }
 
 TEST_F(DriverTest, TranslationErrorsStopAtTheirStatementAndNameItsLine) {
     // The third statement stands on the second line of the file.
     source("A=1\nB=2 : FAIL now\nC=3\n");
-    writeFile(dir / "Game.tbx", "Main=Game\n");
+    writeFile(dir / "Game.tbx", "// Tesvo Zorid v1.1.0 Project File\nMain=Game\n");
     EXPECT_EQ(run(), 1);
     const auto lines = printed();
     ASSERT_GE(lines.size(), 3u);

@@ -18,6 +18,7 @@
 
 #include "desktop_run.h"
 #include "driver/messages.h"
+#include "kit_record.h"
 #include "property/program_generator.h"
 #include "property/property_check.h"
 #include "refused_programs.h"
@@ -1110,6 +1111,7 @@ TEST(LanguageGuide, ProjectFileRulesHold) {
             if (!rows[i].other.empty()) writeFile(folder + "OtherX.bss", rows[i].other);
             writeFile(folder + "Game.jar", "earlier");
             writeFile(folder + "Game.jad", "earlier");
+            tz::testing::recordAsKits(dir / "Game", {"Game.jar", "Game.jad"});
             auto run = runProgram(dir.path(), {kKit + "/Compile-Linux", folder + "Game"}, {"TZ_KEEP_JAVA=1"});
             // The folder as the row reads it: each file and whether it is still the earlier one.
             std::string files;

@@ -10,6 +10,7 @@
 
 #include "driver/messages.h"
 #include "guard/project_name.h"
+#include "kit_record.h"
 #include "refused_programs.h"
 #include "test_helpers.h"
 
@@ -229,6 +230,7 @@ TEST(Refusals, EachGivesItsMessageAndStatementNumber) {
         // The suite of an earlier build goes with the refusal: it is not the program the user now runs.
         writeFile(dir / "Game/Game.jar", "earlier");
         writeFile(dir / "Game/Game.jad", "earlier");
+        tz::testing::recordAsKits(dir / "Game", {"Game.jar", "Game.jad"});
         auto result = runProgram(dir.path(), {kKit + "/Compile-Linux", dir / "Game/Game"});
         EXPECT_EQ(result.status, 1) << row.source << "\n" << result.output;
         EXPECT_NE(result.output.find("\n" + row.first + "\n"), std::string::npos) << row.source << "\n"
@@ -248,6 +250,7 @@ TEST(Refusals, SectionsPastAJavaMethodAreNamedByTheKit) {
     writeProject(dir, "DIM N\nCANVAS CV\nACTION PAINT\nENDACTION\nACTION LOOP 50\n" + many +
                           "ENDACTION\nENDCANVAS\n" + many + "FUNCTION LONG()\n" + many + "ENDFUNCTION\n");
     writeFile(dir / "Game/Game.jar", "earlier");
+    tz::testing::recordAsKits(dir / "Game", {"Game.jar"});
     auto result = runProgram(dir.path(), {kKit + "/Compile-Linux", dir / "Game/Game"});
     EXPECT_EQ(result.status, 1) << result.output;
     for (const char* section :
@@ -366,6 +369,7 @@ TEST(Refusals, AProjectFolderThatSplitsAClassPath) {
         writeFile(project + "GameX.bss", "PRINT \"a\"\n");
         writeFile(project + "Game.jar", "earlier");
         writeFile(project + "Game.jad", "earlier");
+        tz::testing::recordAsKits(dir / (folder + "/Game"), {"Game.jar", "Game.jad"});
         writeFile(project + "Game.tbp", "Main=Game\nRun=0\nName=Game\nPlatform=TB\n");
         auto result = runProgram(dir.path(), {kKit + "/Compile-Linux", project + "Game"});
         EXPECT_EQ(result.status, 1) << result.output;

@@ -1,12 +1,10 @@
 #include "guard/outputs.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "guard/whole_file.h"
 
@@ -91,66 +89,6 @@ IncludeKind includeKind(const std::string& folder, const std::string& name) {
     const std::string base = folder + name;
     if (regularFile(base + ".java") && !isGeneratedSource(base + ".java")) return IncludeKind::JavaClass;
     return regularFile(base + ".bss") ? IncludeKind::Source : IncludeKind::Missing;
-}
-
-void removeLinkAt(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) ::unlink(path.c_str());
-}
-
-void removePhoneSuite(const std::string& folder, const std::string& name) {
-    if (!isFileName(name)) return;
-    for (const char* suffix : {".jar", ".jad"}) ::unlink((folder + name + suffix).c_str());
-}
-
-void removeAppletClasses(const std::string& folder, const std::string& name) {
-    if (!isFileName(name)) return;
-    const std::string classes = folder + "Game/";
-    // A link named Game leads out of the project folder: nothing there is the kit's to delete.
-    struct stat info {};
-    if (::lstat((folder + "Game").c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
-    DIR* entries = ::opendir(classes.c_str());
-    if (!entries) return;
-    const std::string inner = name + "$";
-    const int dirFd = ::dirfd(entries);
-    while (const dirent* entry = ::readdir(entries)) {
-        std::string_view file = entry->d_name;
-        if (!file.ends_with(".class")) continue;
-        std::string_view stem = file.substr(0, file.size() - 6);
-        if (stem == name || stem.starts_with(inner)) ::unlinkat(dirFd, entry->d_name, 0);
-    }
-    ::closedir(entries);
-}
-
-void removeAppletOutputs(const std::string& folder, const std::string& name) {
-    if (!isFileName(name)) return;
-    ::unlink((folder + name + ".html").c_str());
-    removeAppletClasses(folder, name);
-    removeEmptyClassFolder(folder);
-}
-
-void removeEmptyClassFolder(const std::string& folder) {
-    // A link named Game is no folder the build made.
-    struct stat info {};
-    if (::lstat((folder + "Game").c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        ::rmdir((folder + "Game").c_str());
-}
-
-void removeBuildWork(const std::string& folder) {
-    for (const char* file : {"MANIFEST.MF", "CBuild.bat", "RunGame.bat"}) ::unlink((folder + file).c_str());
-    for (const char* classes : {"tmpclasses", "classes"}) {
-        std::error_code ignored;
-        // A link standing there is removed as a link; what it points to stays.
-        std::filesystem::remove_all(folder + classes, ignored);
-    }
-}
-
-void removeEarlierBuild(const std::string& folder, const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        removePhoneSuite(folder, name);
-        removeAppletOutputs(folder, name);
-    }
-    removeBuildWork(folder);
 }
 
 }  // namespace guard

@@ -173,6 +173,35 @@ TEST_F(Interrupted, OneProgramEndedAlone) {
         EXPECT_EQ(tree(project), kProjectOnly) << row.what;
         TearDown();
     }
+
+    // Compile-Linux killed outright as its Build's last tool ends (the resource script after "Adding Image
+    // files"): the Build sees its caller gone, during the tool or at the latest before its commit point,
+    // and ends as for a stop; nothing of the run or of the earlier build is left. Which of the two comes
+    // first is the scheduler's: a few rounds meet both.
+    for (int round = 0; round < 5; ++round) {
+        SetUp();
+        writeProject("PRINT \"a\"\nTYPE SPOT\nDIM X\nENDTYPE\n");
+        writeFile(project / "ship.png", "png");
+        earlierPhoneSuite();
+        const fs::path compilePid = logs / "compile-pid";
+        tool("jdk/bin/jar", "if [ \"$1\" = uf ]; then kill -9 \"$(cat " + shellQuote(compilePid.string()) +
+                                ")\"; fi\n" + tz::testing::kJarStandIn);
+        Started run(compileArgv(), outputFile("compile"));
+        writeFile(compilePid, std::to_string(run.pid()));
+        EXPECT_EQ(run.result(), -SIGKILL);
+        output = run.output();
+        EXPECT_TRUE(printed("Adding Image files")) << joined();
+        EXPECT_FALSE(printed("Program compiled")) << joined();
+        for (pid_t pid : toolPids()) {
+            const pid_t build = parentOf(pid);
+            EXPECT_TRUE(build <= 1 || waitUntil([&] { return gone(build); })) << "Build-Linux lives on";
+        }
+        expectNoToolRunning("Compile-Linux killed after its Build's last tool");
+        const Lines left = {"Game.tbp", "GameX.bss", "ship.png"};
+        EXPECT_TRUE(waitUntil([&] { return tree(project) == left; })) << joined();
+        EXPECT_EQ(tree(project), left);
+        TearDown();
+    }
 }
 
 // Once "Program compiled" is printed the suite stays, whatever ends the game. The emulator the toolkit holds
@@ -214,8 +243,9 @@ TEST_F(Interrupted, TheGamePlaysOnOnceItsSuiteIsWhole) {
             EXPECT_EQ(game.output().back(), "Execution Finished") << what << "\n"
                                                                   << readFile(outputFile("game"));
             expectNoToolRunning(what);
-            Lines left = {"Game.jad", "Game.jar", "Game.tbp", "Game.tbx", "GameX.bss", "RunGame.bat"};
-            if (alone) left = {"Game.jad", "Game.jar", "Game.java", "Game.tbx", "RunGame.bat"};
+            Lines left = {".tzbuild", "Game.jad",  "Game.jar",   "Game.tbp",
+                          "Game.tbx", "GameX.bss", "RunGame.bat"};
+            if (alone) left = {".tzbuild", "Game.jad", "Game.jar", "Game.java", "Game.tbx", "RunGame.bat"};
             for (const char* folder : {"classes", "classes/Game", "tmpclasses", "tmpclasses/Game"})
                 left.push_back(folder);
             Lines found;
@@ -226,6 +256,22 @@ TEST_F(Interrupted, TheGamePlaysOnOnceItsSuiteIsWhole) {
             TearDown();
         }
     }
+
+    // Build-Linux killed outright while its game plays: past its commit point, so Compile-Linux says
+    // nothing of a failure, ends the game Build left, and ends with status 0; the suite stays.
+    SetUp();
+    tool("wtk/bin/emulator", hangs());
+    writeGame(false, "1");
+    Started game(compileArgv(), outputFile("game"));
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(hanging()); })) << readFile(outputFile("game"));
+    // The last id noted is the game's child; its parent the emulator, whose parent is Build-Linux.
+    ::kill(parentOf(parentOf(toolPids().back())), SIGKILL);
+    EXPECT_EQ(game.result(), 0) << readFile(outputFile("game"));
+    output = game.output();
+    EXPECT_TRUE(printed("Program compiled")) << joined();
+    for (const auto& line : output) EXPECT_FALSE(line.starts_with("Error:")) << joined();
+    expectNoToolRunning("Build-Linux killed during the game");
+    EXPECT_TRUE(fs::exists(project / "Game.jar") && fs::exists(project / "Game.jad"));
 }
 
 // "Program compiled" is the commit point of both programs: it comes once the jar and the JAD are in place,

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "file_size_limit.h"
+#include "guard/build_record.h"
 #include "guard/outputs.h"
 #include "guard/project_name.h"
 #include "guard/whole_file.h"
@@ -164,6 +165,46 @@ TEST_F(GuardFiles, OutputAppearsWholeOrNotAtAll) {
     writeFile(project / "notes.tzpart", "the user's");
     removePartials(project.string() + "/");
     EXPECT_EQ(tree(project), (Lines{".tzpart", "notes.tzpart", "out.txt"}));
+}
+
+// A build killed outright between its claim and its commit: the next run to read the record takes back
+// what the build wrote at its places and puts back what it had set aside; what the user changed since a
+// build recorded it, and a record line that leads out of the folder, are never acted on.
+TEST_F(GuardFiles, TheNextRunFinishesWhatAKilledBuildClaimed) {
+    const std::string folder = project.string() + "/";
+    writeFile(project / "Game.jar", "the user's jar");
+    writeFile(project / "classes/notes.txt", "the user's notes");
+    writeFile(project / "RunGame.bat", "earlier");
+    tz::testing::recordAsKits(project, {"RunGame.bat"});
+    {
+        BuildRecord killed(folder);
+        killed.load();
+        ASSERT_EQ(killed.claim({{BuildPlace::Kind::File, "Game.jar"},
+                                {BuildPlace::Kind::File, "RunGame.bat"},
+                                {BuildPlace::Kind::Tree, "classes"}}),
+                  0);
+        EXPECT_EQ(tree(project),
+                  (Lines{".Game.jar.tzkept", ".classes.tzkept", ".classes.tzkept/notes.txt", ".tzbuild"}));
+        writeFile(project / "Game.jar", "half a jar");
+        writeFile(project / "classes/Game/Game.class", "a class");
+    }
+    BuildRecord next(folder);
+    next.load();
+    EXPECT_EQ(tree(project), (Lines{"Game.jar", "classes", "classes/notes.txt"}));
+    EXPECT_EQ(readFile(project / "Game.jar"), "the user's jar");
+
+    // Changed since its build, a recorded file is the user's; an entry outside the folder is passed over.
+    writeFile(root / "outside.txt", "outside");
+    writeFile(project / "RunGame.bat", "earlier");
+    tz::testing::recordAsKits(project, {"RunGame.bat"});
+    writeFile(project / "RunGame.bat", "the user's own now");
+    writeFile(project / ".tzbuild",
+              readFile(project / ".tzbuild") + "F 1 7 0 0 ../outside.txt\nW f ../outside.txt\n");
+    BuildRecord failed(folder);
+    failed.load();
+    failed.removeAll();
+    EXPECT_EQ(readFile(project / "RunGame.bat"), "the user's own now");
+    EXPECT_EQ(readFile(root / "outside.txt"), "outside");
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "kit/project_file.h"
+#include "kit_record.h"
 #include "standin_tools.h"
 #include "test_helpers.h"
 
@@ -273,21 +275,24 @@ protected:
             writeFile(project / "GameX.bss", "PRINT \"a\"\n");
         }
     }
-    // What an earlier, successful phone build left.
+    // What an earlier, successful phone build left, recorded as the kit's.
     void earlierPhoneSuite(const std::string& name = "Game") {
         writeFile(project / (name + ".jar"), "PK earlier");
         writeFile(project / (name + ".jad"), "MIDlet-Name: earlier\n");
-        writeFile(project / (name + ".tbx"), "Name=" + name + "\n");
+        writeFile(project / (name + ".tbx"), std::string(kit::kProjectFileHeader) + "\nName=" + name + "\n");
         writeFile(project / "RunGame.bat", "earlier\n");
         writeFile(project / "tmpclasses/Game/Game.class", "earlier");
         writeFile(project / "classes/Game/Game.class", "earlier");
+        recordAsKits({name + ".jar", name + ".jad", "RunGame.bat", "tmpclasses", "classes"});
     }
-    // What an earlier, successful applet build left.
+    // What an earlier, successful applet build left, recorded as the kit's.
     void earlierApplet(const std::string& name = "Game") {
         writeFile(project / ("Game/" + name + ".class"), "earlier");
         writeFile(project / ("Game/" + name + "$1.class"), "earlier");
         writeFile(project / (name + ".html"), "<HTML>\n");
+        recordAsKits({"Game", name + ".html"});
     }
+    void recordAsKits(const Lines& paths) { tz::testing::recordAsKits(project, paths); }
 
     Lines compileArgv(const std::string& name = "Game") const {
         return {(kit / "Compile-Linux").string(), (project / name).string()};

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "guard/outputs.h"
 #include "guard/project_name.h"
+#include "kit/project_file.h"
 #include "kit/text_lines.h"
 #include "kit_fixture.h"
 
@@ -135,8 +137,7 @@ TEST_F(ProjectFiles, RecordTypeSourcesAreNeverJavaIncludes) {
 }
 
 // A platform value the compiler takes the byte-token road for: Build names the value, nothing of the
-// user's goes, and nothing the run generated stays, nor the manifest of a phone build (a failure takes the
-// phone build's work whatever the platform).
+// user's goes (a manifest no build of the kit wrote among it), and nothing the run generated stays.
 TEST_F(ProjectFiles, UnknownPlatformReachesBuildAndLeavesNothing) {
     for (const std::string platform : {"tb", "XYZ", "applet", "", " T B ", "TB "}) {
         SetUp();
@@ -146,7 +147,8 @@ TEST_F(ProjectFiles, UnknownPlatformReachesBuildAndLeavesNothing) {
         EXPECT_EQ(compile(), 1) << "[" << platform << "]";
         EXPECT_EQ(output.back(), "Build Error: Unknown platform" + platform) << joined();
         EXPECT_EQ(readFile(project / "Game.java"), kUsersJava);
-        EXPECT_EQ(tree(project), (Lines{"Game.java", "Game.tbp", "GameX.bss"})) << platform;
+        EXPECT_EQ(readFile(project / "MANIFEST.MF"), "Manifest-Version: 1.0\n");
+        EXPECT_EQ(tree(project), (Lines{"Game.java", "Game.tbp", "GameX.bss", "MANIFEST.MF"})) << platform;
         TearDown();
     }
 }
@@ -197,15 +199,21 @@ TEST_F(ProjectFiles, NameOutsideTheFolderIsRefused) {
     }
 }
 
-// Every output replaces a link standing in its place; what the link points to stays as it was.
+// Every output replaces a link standing in its place; what the link points to stays as it was. A link at
+// the place of a file the build removes when it is done (the manifest, the build script) is the user's and
+// is there again.
 TEST_F(ProjectFiles, OutputsReplaceLinksAndNeverWriteThroughThem) {
     struct Row {
         std::string platform;
         Lines links;  // in the project folder, each to a file of its own outside it
         int status;
+        Lines back = {};  // of the links, those there again after the run
     };
     const Row rows[] = {
-        {"TB", {"RunGame.bat", "MANIFEST.MF", "CBuild.bat", "Game.tbx", "Game.jad", "Game.jar"}, 0},
+        {"TB",
+         {"RunGame.bat", "MANIFEST.MF", "CBuild.bat", "Game.tbx", "Game.jad", "Game.jar"},
+         0,
+         {"MANIFEST.MF", "CBuild.bat"}},
         {"Applet", {"Game.html", "Game.tbx"}, 0},
         {"tb", {"data.tbd", "Game.tbx"}, 1},
     };
@@ -219,7 +227,8 @@ TEST_F(ProjectFiles, OutputsReplaceLinksAndNeverWriteThroughThem) {
         EXPECT_EQ(compile(), row.status) << row.platform << "\n" << joined();
         for (const auto& link : row.links) {
             EXPECT_EQ(readFile(root / "outside" / link), "outside\n") << link;
-            EXPECT_FALSE(fs::is_symlink(project / link) && fs::exists(project / link)) << link;
+            const bool back = std::find(row.back.begin(), row.back.end(), link) != row.back.end();
+            EXPECT_EQ(fs::is_symlink(project / link) && fs::exists(project / link), back) << link;
         }
         TearDown();
     }
@@ -295,121 +304,292 @@ TEST_F(ProjectFiles, OutputsReplaceLinksAndNeverWriteThroughThem) {
     }
 }
 
-// Every road that fails or is refused leaves the folder as a refused program does: nothing a good build
-// left stays to pass for this run's (the suite and descriptor, the applet's class and page, RunGame.bat
-// and the class folders), on the phone road and the applet's alike, whatever the project now says its
-// name or platform is. The files are those two good builds of the project left, one for each road; each
-// road is checked against each of them. A Java project's and a Windows project's suites are no compile's:
-// the compile refused for that platform leaves them.
-TEST_F(ProjectFiles, RefusalLeavesNoEarlierSuite) {
-    const std::string project = "Main=Game\nRun=0\nName=Game\nPlatform=TB\nInc=true\n";
-    auto projectFile = [&](const std::string& from, const std::string& to) {
-        std::string text = project;
-        text.replace(text.find(from), from.size(), to);
-        writeFile(this->project / "Game.tbp", text);
+// Every road of both programs on every platform, in a folder that holds, besides the project (saved as
+// Levels.tbp, named Game), a file or folder of the user's under every name the kit writes or removes, and
+// the outputs of real earlier builds of each road under another name. The user's files keep every byte,
+// but where a success puts its own in their place (the suite, the page, a phone build's run script and
+// class folders); after a failure or a stop nothing of the earlier builds stays, and nothing of the run.
+TEST_F(ProjectFiles, AFailureRemovesWhatTheKitMadeAndNothingElse) {
+    const std::vector<std::pair<std::string, std::string>> userFiles = {
+        {"Game.html", "<p>Download the game</p>\n"}, {"Levels.html", "<p>The levels</p>\n"},
+        {"MANIFEST.MF", "Manifest-Version: 1.0\n"},  {"CBuild.bat", "echo mine\n"},
+        {"RunGame.bat", "echo mine too\n"},          {"classes/notes.txt", "notes\n"},
+        {"tmpclasses/notes.txt", "notes\n"},         {"Game/Tiles.class", "a class of the user's"},
+        {"Game.jar", "PK the user's own"},           {"Game.jad", "MIDlet-Name: the user's own\n"},
     };
-    struct Row {
+    auto replacedOnSuccess = [](const std::string& platform, const std::string& file) {
+        if (platform == "TB" || platform == "J2ME") {
+            return file == "Game.jar" || file == "Game.jad" || file == "RunGame.bat" ||
+                   file.starts_with("classes/") || file.starts_with("tmpclasses/");
+        }
+        return platform == "Applet" && file == "Game.html";
+    };
+    auto projectFile = [&](const std::string& platform, const std::string& extra = "") {
+        writeFile(project / "Levels.tbp",
+                  "Main=Game\nRun=0\nName=Game\nPlatform=" + platform + "\nInc=true\n" + extra);
+        writeFile(project / "GameX.bss", "PRINT \"a\"\n");
+    };
+    // Build-Linux on its own, as the editor runs it for a Java project: the descriptor and the class.
+    auto descriptor = [&](const std::string& platform, const std::string& lines) {
+        writeFile(project / "Game.tbx", std::string(kit::kProjectFileHeader) + "\nMain=Game.java\nRun=0\n" +
+                                            lines + "Platform=" + platform + "\nInc=false\nCLDC=10\n");
+        writeFile(project / "Game.java", "package Game;\npublic class Game {}\n");
+    };
+    const std::string named = "Name=Game\n";
+    const std::string failing = "echo 'error: cannot find symbol' >&2\nexit 1";
+    // As the kit's javac does, for a class whose source the name names.
+    const std::string needsItsSources =
+        "for a in \"$@\"; do case $a in *.java) [ -f \"$a\" ] || { echo \"File $a is "
+        "missing\"; exit 1; };; esac; done\n" +
+        tz::testing::kJavacStandIn;
+    struct Road {
         std::string what;
-        std::function<void()> change;  // turns the project the good builds made into this road's
-        bool alone = false;            // Build-Linux run on the descriptor
-        bool keeps = false;            // the earlier builds stay
+        Lines platforms;
+        bool alone;  // Build-Linux on Game.tbx, else Compile-Linux on Levels.tbp
+        std::function<void(const std::string&)> lay;
+        int status;  // -SIGINT: a stop during javac
+        bool openFileLimits =
+            false;  // run under each limit of open files (ulimit -n) up to one it builds under
     };
-    const Row rows[] = {
-        {"a refused phone program", [&] { writeFile(this->project / "GameX.bss", "PRINT \"a\"\nBREAK\n"); }},
-        {"a refused applet program",
-         [&] {
-             projectFile("Platform=TB", "Platform=Applet");
-             writeFile(this->project / "GameX.bss", "PRINT \"a\"\nBREAK\n");
-         }},
-        {"a block left open", [&] { writeFile(this->project / "GameX.bss", "FOR I = 1 TO 2\n"); }},
-        {"a failing phone compile",
-         [&] { tool("jdk/bin/javac", "echo 'error: cannot find symbol' >&2\nexit 1"); }},
-        {"a failing applet compile",
-         [&] {
-             projectFile("Platform=TB", "Platform=Applet");
-             tool("jdk/bin/javac", "echo 'error: cannot find symbol' >&2\nexit 1");
-         }},
-        {"a failing preverify", [&] { tool("wtk/bin/preverify", "exit 1"); }},
-        {"an unknown platform", [&] { projectFile("Platform=TB", "Platform=Phone"); }},
-        {"a platform in lower case", [&] { projectFile("Platform=TB", "Platform=tb"); }},
-        {"no Platform", [&] { projectFile("Platform=TB\n", ""); }},
-        {"an empty project file", [&] { writeFile(this->project / "Game.tbp", ""); }},
-        {"no Run", [&] { projectFile("Run=0\n", ""); }},
-        {"Run=yes", [&] { projectFile("Run=0", "Run=yes"); }},
-        {"a missing include", [&] { projectFile("Inc=true\n", "Inc=true\nInclude=NONE\n"); }},
-        {"a name with a blank",
-         [&] {
-             projectFile("Name=Game", "Name=Sky Two");
-             writeFile(this->project / "Sky TwoX.bss", "PRINT \"a\"\n");
-         }},
-        {"a Java keyword for a name",
-         [&] {
-             projectFile("Name=Game", "Name=class");
-             writeFile(this->project / "classX.bss", "PRINT \"a\"\n");
-         }},
-        {"a name with a leading digit",
-         [&] {
-             projectFile("Name=Game", "Name=1Sky");
-             writeFile(this->project / "1SkyX.bss", "PRINT \"a\"\n");
-         }},
-        {"a new name without its source", [&] { projectFile("Name=Game", "Name=Other"); }},
-        {"Build-Linux on an unknown platform",
-         [&] { writeFile(this->project / "Game.tbx", "Main=Game.java\nRun=0\nName=Game\nPlatform=Phone\n"); },
-         true},
-        {"Build-Linux on a Java project that fails",
-         [&] {
-             writeFile(this->project / "Game.tbx", "Main=Game.java\nRun=0\nName=Game\nPlatform=J2ME\n");
-             writeFile(this->project / "Game.java", kUsersJava);
-             tool("jdk/bin/javac", "exit 1");
+    const Lines phoneAndApplet = {"TB", "Applet"}, javaRoads = {"J2ME", "Applet"},
+                alone = {"J2ME", "Applet", "PC", "PPC"};
+    const Road roads[] = {
+        {"a good compile", phoneAndApplet, false, [&](auto p) { projectFile(p); }, 0},
+        {"a refused program", phoneAndApplet, false,
+         [&](auto p) {
+             projectFile(p);
+             writeFile(project / "GameX.bss", "PRINT \"a\"\nBREAK\n");
          },
-         true},
-        {"a Java project", [&] { projectFile("Platform=TB", "Platform=J2ME"); }, false, true},
-        {"a Windows project", [&] { projectFile("Platform=TB", "Platform=PC"); }, false, true},
+         1},
+        {"a block left open", phoneAndApplet, false,
+         [&](auto p) {
+             projectFile(p);
+             writeFile(project / "GameX.bss", "FOR I = 1 TO 2\n");
+         },
+         1},
+        {"a failing javac", phoneAndApplet, false,
+         [&](auto p) {
+             projectFile(p);
+             tool("jdk/bin/javac", failing);
+         },
+         1},
+        {"a failing preverify",
+         {"TB"},
+         false,
+         [&](auto p) {
+             projectFile(p);
+             tool("wtk/bin/preverify", "exit 1");
+         },
+         1},
+        {"a jar tool that writes nothing",
+         {"TB"},
+         false,
+         [&](auto p) {
+             projectFile(p);
+             tool("jdk/bin/jar", "exit 0");
+         },
+         1},
+        {"a missing include", phoneAndApplet, false, [&](auto p) { projectFile(p, "Include=NONE\n"); }, 1},
+        {"a name with a blank", phoneAndApplet, false,
+         [&](auto p) {
+             writeFile(project / "Levels.tbp", "Main=Game\nRun=0\nName=Sky Two\nPlatform=" + p + "\n");
+             writeFile(project / "Sky TwoX.bss", "PRINT \"a\"\n");
+         },
+         1},
+        {"a word of Java for a name", phoneAndApplet, false,
+         [&](auto p) {
+             writeFile(project / "Levels.tbp", "Main=Game\nRun=0\nName=class\nPlatform=" + p + "\n");
+             writeFile(project / "classX.bss", "PRINT \"a\"\n");
+         },
+         1},
+        {"a platform the compiler refuses", {"J2ME", "PC", "PPC"}, false, [&](auto p) { projectFile(p); }, 1},
+        {"an unknown platform", {"TB"}, false, [&](auto) { projectFile("Phone"); }, 1},
+        {"no Run",
+         {"TB"},
+         false,
+         [&](auto) { writeFile(project / "Levels.tbp", "Main=Game\nName=Game\nPlatform=TB\n"); },
+         1},
+        {"an empty project file", {"TB"}, false, [&](auto) { writeFile(project / "Levels.tbp", ""); }, 1},
+        // However few descriptors are left once the folder is locked, the rule holds (with fewer still
+        // the lock cannot be taken, and the run touches nothing).
+        {"a limit of open files", {"TB", "Applet"}, false, [&](auto p) { projectFile(p); }, 1, true},
+        {"a stop during javac", phoneAndApplet, false,
+         [&](auto p) {
+             projectFile(p);
+             tool("jdk/bin/javac", hangs());
+         },
+         -SIGINT},
+        {"a good build", alone, true, [&](auto p) { descriptor(p, named); }, 0},
+        {"a failing javac", javaRoads, true,
+         [&](auto p) {
+             descriptor(p, named);
+             tool("jdk/bin/javac", failing);
+         },
+         1},
+        {"no runtime in the kit",
+         {"PC", "PPC"},
+         true,
+         [&](auto p) {
+             descriptor(p, named);
+             fs::remove_all(kit / "VM");
+         },
+         1},
+        {"a name that leaves the folder", alone, true, [&](auto p) { descriptor(p, "Name=../x\n"); }, 1},
+        {"an empty descriptor", alone, true, [&](auto) { writeFile(project / "Game.tbx", ""); }, 1},
+        {"a name with a blank", javaRoads, true,
+         [&](auto p) {
+             descriptor(p, "Name=Sky Two\n");
+             tool("jdk/bin/javac", needsItsSources);
+         },
+         1},
+        {"a word of Java for a name", javaRoads, true,
+         [&](auto p) {
+             descriptor(p, "Name=class\n");
+             tool("jdk/bin/javac", needsItsSources);
+         },
+         1},
+        {"a missing include", javaRoads, true, [&](auto p) { descriptor(p, named + "Include0=NONE\n"); }, 1},
+        {"a toolkit without its library",
+         {"J2ME"},
+         true,
+         [&](auto p) {
+             descriptor(p, named);
+             fs::remove(kit / "wtk/lib/midpapi20.jar");
+         },
+         1},
+        {"a stop during javac", javaRoads, true,
+         [&](auto p) {
+             descriptor(p, named);
+             tool("jdk/bin/javac", hangs());
+         },
+         -SIGINT},
     };
 
-    // What a good build of each road leaves.
-    const fs::path good = logs.string() + "-good";
-    fs::remove_all(good);
-    writeFile(this->project / "Game.tbp", project);
-    writeFile(this->project / "GameX.bss", "PRINT \"a\"\n");
-    const Lines sources = tree(this->project);
-    ASSERT_EQ(compile(), 0) << joined();
-    projectFile("Platform=TB", "Platform=Applet");
-    ASSERT_EQ(compile(), 0) << joined();
-    writeFile(this->project / "Game.tbp", project);
-    const Lines after = tree(this->project);
-    Lines built;
-    std::set_difference(after.begin(), after.end(), sources.begin(), sources.end(),
-                        std::back_inserter(built));
-    for (const char* file : {"Game.jar", "Game.jad", "Game.tbx", "RunGame.bat", "classes/Game/Game.class",
-                             "tmpclasses/Game/Game.class", "Game.html", "Game/Game.class"})
-        ASSERT_NE(std::find(built.begin(), built.end(), file), built.end()) << file;
-    fs::copy(this->project, good, fs::copy_options::recursive);
-
-    for (const Row& row : rows) {
+    // One road on one platform, in a folder laid out anew, under a limit of open files when `openFiles` is
+    // not 0. Whether the run got past the folder's lock (the limit may keep it from the lock); the run's
+    // status in `status`.
+    auto runRoad = [&](const Road& road, const std::string& platform, int openFiles, int& status) {
+        const std::string what = platform + ", " + road.what + (road.alone ? " (Build-Linux alone)" : "") +
+                                 (openFiles > 0 ? ", ulimit -n " + std::to_string(openFiles) : "");
         SetUp();
-        fs::remove_all(this->project);
-        fs::copy(good, this->project, fs::copy_options::recursive);
-        row.change();
-        const Lines before = tree(this->project);
-        EXPECT_EQ(row.alone ? build() : compile(), 1) << row.what << "\n" << joined();
-        for (const std::string& file : built) {
-            // Build-Linux never removes its descriptor, the editor's.
-            if (row.keeps || (row.alone && file == "Game.tbx")) {
-                EXPECT_TRUE(fs::exists(this->project / file)) << row.what << ": " << file;
-            } else {
-                EXPECT_FALSE(fs::exists(this->project / file)) << row.what << ": " << file;
+        // Good builds of each road under another name: a Windows build first (its descriptor, written by
+        // hand, is the user's), then a phone and an applet compile.
+        writeFile(kit / "VM/Tesvo Zorid.exe", "runtime");
+        writeFile(project / "Older.tbx", "Main=Older.bss\nRun=0\nName=Older\nPlatform=PC\n");
+        EXPECT_EQ(build("Older"), 0) << what << "\n" << joined();
+        for (const std::string earlier : {"TB", "Applet"}) {
+            writeFile(project / "Older.tbp",
+                      "Main=Older\nRun=0\nName=Older\nPlatform=" + earlier + "\nInc=true\n");
+            writeFile(project / "OlderX.bss", "PRINT \"a\"\n");
+            EXPECT_EQ(compile({}, "Older"), 0) << what << "\n" << joined();
+        }
+        fs::remove(project / "Older.tbp");
+        fs::remove(project / "OlderX.bss");
+        Lines earlierOutputs;
+        for (const std::string& file : tree(project)) {
+            const bool users = std::any_of(userFiles.begin(), userFiles.end(),
+                                           [&](const auto& user) { return user.first == file; });
+            if (!fs::is_directory(project / file) && file != ".tzbuild" && !users)
+                earlierOutputs.push_back(file);
+        }
+        for (const char* output : {"Older.jar", "Older.jad", "Older.exe", "Older.html", "Game/Older.class",
+                                   "classes/Game/Older.class", "tmpclasses/Game/Older.class"})
+            EXPECT_NE(std::find(earlierOutputs.begin(), earlierOutputs.end(), output), earlierOutputs.end())
+                << what << ": " << output;
+        // The user's files, written anew (the run script in place of the earlier build's).
+        for (const auto& [file, bytes] : userFiles) {
+            fs::remove(project / file);
+            writeFile(project / file, bytes);
+        }
+        road.lay(platform);
+        // What the folder holds but the earlier builds' work: the files, and the folders that hold one.
+        const Lines before = tree(project);
+        auto earlier = [&](const std::string& file) {
+            return std::find(earlierOutputs.begin(), earlierOutputs.end(), file) != earlierOutputs.end();
+        };
+        Lines brought;
+        for (const std::string& file : before) {
+            if (file == ".tzbuild" || earlier(file)) continue;
+            const bool holdsOne = std::any_of(before.begin(), before.end(), [&](const std::string& inside) {
+                return inside.starts_with(file + "/") && !earlier(inside) &&
+                       !fs::is_directory(project / inside);
+            });
+            if (!fs::is_directory(project / file) || holdsOne) brought.push_back(file);
+        }
+
+        Lines argv = road.alone ? Lines{(kit / "Build-Linux").string(), (project / "Game").string()}
+                                : compileArgv("Levels");
+        if (openFiles > 0) {
+            argv.insert(argv.begin(), {"/bin/sh", "-c",
+                                       "ulimit -n " + std::to_string(openFiles) + " && exec \"$@\"", "sh"});
+        }
+        if (road.status == -SIGINT) {
+            Started run(argv, outputFile("stopped"));
+            EXPECT_TRUE(waitUntil([&] { return fs::exists(hanging()); })) << what;
+            ::kill(-run.pid(), SIGINT);
+            status = run.result();
+            output = run.output();
+        } else {
+            status = road.alone ? build() : compileWith(argv);
+        }
+        // Under the lowest limits the program cannot load, or cannot take the folder's lock.
+        const bool locked =
+            !(output.size() == 1 &&
+              (output[0].starts_with("Error: The project folder's lock file cannot be taken") ||
+               output[0].find("error while loading shared libraries") != std::string::npos));
+        if (openFiles == 0) {
+            EXPECT_EQ(status, road.status) << what << "\n" << joined();
+        }
+        expectNoToolRunning(what);
+
+        if (!locked) {
+            // Without the lock another run may be at work in the folder: nothing there is touched.
+            EXPECT_NE(status, 0) << what;
+            EXPECT_EQ(tree(project), before) << what;
+        } else {
+            for (const auto& [file, bytes] : userFiles) {
+                if (status == 0 && replacedOnSuccess(platform, file)) continue;
+                EXPECT_EQ(readFile(project / file), bytes) << what << ": " << file;
             }
         }
-        // What the road brought along stays.
-        for (const std::string& file : before) {
-            if (std::find(built.begin(), built.end(), file) == built.end()) {
-                EXPECT_TRUE(fs::exists(this->project / file)) << row.what << ": " << file;
+        if (locked && status == 0) {
+            // A phone build makes its class folders anew.
+            for (const std::string& file : earlierOutputs) {
+                const bool madeAnew = file.starts_with("classes/") || file.starts_with("tmpclasses/");
+                if (!(madeAnew && replacedOnSuccess(platform, file))) {
+                    EXPECT_TRUE(fs::exists(project / file)) << what << ": " << file;
+                }
             }
+        } else if (locked) {
+            Lines left;
+            for (const std::string& file : tree(project))
+                if (file != ".tzbuild") left.push_back(file);
+            EXPECT_EQ(left, brought) << what << "\n" << joined();
         }
         TearDown();
+        return locked;
+    };
+
+    for (const std::string platform : {"TB", "Applet", "J2ME", "PC", "PPC"}) {
+        for (const Road& road : roads) {
+            if (std::find(road.platforms.begin(), road.platforms.end(), platform) == road.platforms.end())
+                continue;
+            int status = 0;
+            if (!road.openFileLimits) {
+                runRoad(road, platform, 0, status);
+                continue;
+            }
+            // From a limit the lock cannot be taken under, up to one the build succeeds under; some between
+            // fail once the folder is locked.
+            int failedInTheFolder = 0;
+            for (int limit = 3; limit < 64 && !(status == 0 && limit > 3); ++limit) {
+                const bool locked = runRoad(road, platform, limit, status);
+                if (locked && status != 0) ++failedInTheFolder;
+            }
+            EXPECT_EQ(status, 0) << platform << ": never built under a limit of open files";
+            EXPECT_GT(failedInTheFolder, 0) << platform;
+        }
     }
-    fs::remove_all(good);
 }
 
 // Where the project file, the source, the descriptor or Config.cfg should be, something that is no file (a
@@ -616,8 +796,8 @@ TEST_F(ProjectFiles, AFolderMovedOrDeletedDuringTheRun) {
             Lines left;
             for (const auto& entry : tree(moved))
                 if (entry.find('/') == std::string::npos) left.push_back(entry);
-            EXPECT_EQ(left, (Lines{"Game.jad", "Game.jar", "Game.tbp", "Game.tbx", "GameX.bss", "RunGame.bat",
-                                   "classes", "tmpclasses"}))
+            EXPECT_EQ(left, (Lines{".tzbuild", "Game.jad", "Game.jar", "Game.tbp", "Game.tbx", "GameX.bss",
+                                   "RunGame.bat", "classes", "tmpclasses"}))
                 << row.what;
         }
         TearDown();

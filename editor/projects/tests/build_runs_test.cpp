@@ -571,7 +571,7 @@ TEST_F(EditorBuildRuns, EndingTheEditorDuringABuildEndsItAndLeavesNoFileOfIt) {
          "exec sleep 300",
          {"Hello.jar", "Hello.jad", "RunGame.bat"},
          false,
-         {"Hello.jar", "Hello.jad", "Hello.tbx", "RunGame.bat", "classes", "tmpclasses"}},
+         {".tzbuild", "Hello.jar", "Hello.jad", "Hello.tbx", "RunGame.bat", "classes", "tmpclasses"}},
     };
     int n = 0;
     for (const Row& row : rows) {

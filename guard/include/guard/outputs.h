@@ -42,26 +42,4 @@ std::optional<std::string> fileNameCause(std::string_view name);
 enum class IncludeKind { JavaClass, Source, Missing };
 IncludeKind includeKind(const std::string& folder, const std::string& name);
 
-// A link standing where the kit makes a folder of its own (the applet's class folder Game/) is removed, so
-// that the tool writing there makes the folder in the project and never writes through the link.
-void removeLinkAt(const std::string& path);
-
-// The suite of a phone build: <name>.jar and <name>.jad.
-void removePhoneSuite(const std::string& folder, const std::string& name);
-// What an applet build leaves: <name>.html and the class Game/<name>.class with its inner classes, and
-// the package folder Game/ once nothing else is in it.
-void removeAppletOutputs(const std::string& folder, const std::string& name);
-// The applet's package folder Game/, when it is a folder and empty.
-void removeEmptyClassFolder(const std::string& folder);
-// Game/<name>.class and Game/<name>$*.class, which an applet build compiles into the project folder.
-void removeAppletClasses(const std::string& folder, const std::string& name);
-// The work of a phone build: MANIFEST.MF, the scripts CBuild.bat and RunGame.bat, and the class folders
-// tmpclasses/ and classes/.
-void removeBuildWork(const std::string& folder);
-
-// The one rule of every road that fails or is refused: nothing a phone or applet build of the project
-// left stays to pass for the result of this run. Each of `names` that is a file name loses its phone
-// suite and its applet's class and page; the phone build's work goes whatever the name.
-void removeEarlierBuild(const std::string& folder, const std::vector<std::string>& names);
-
 }  // namespace guard
