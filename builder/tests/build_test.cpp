@@ -1,6 +1,7 @@
 #include "build.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -412,6 +413,26 @@ TEST_F(BuildRun, RunOneStartsTheEmulatorAndReportsItsFailure) {
             Lines(output.end() - 5, output.end()),
             (Lines{"Program compiled", "**", "Executing Emulator", "suite checked", "Execution Finished"}));
     }
+}
+
+// The reader of the build's output (the Compile-Linux that started it) goes as the last tool ends, after
+// the last look the tool's run gave it: the build looks again before its commit point and ends as for a
+// stop, with no suite. In a child process of its own: the caller once gone stays gone.
+TEST_F(BuildRun, ACallerGoneAfterTheLastToolStopsTheBuildBeforeItsCommit) {
+    writeDescriptor(midletDescriptor());
+    EXPECT_EXIT(
+        {
+            int fds[2];
+            if (::pipe(fds) != 0 || ::dup2(fds[1], STDOUT_FILENO) < 0) std::_Exit(2);
+            runner.behaviour = [&](const Lines& argv, const LineSink&) {
+                if (argv.back().ends_with("CBuild.bat")) ::close(fds[0]);
+                return testing::FakeRunner::succeed(argv);
+            };
+            const bool stopped = runBuild() == kFailure && !printed("Program compiled") &&
+                                 !fs::exists(project / "Space.jar") && !fs::exists(project / "Space.jad");
+            std::_Exit(stopped ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // A fake tool that hangs until the watchdog cancels it.

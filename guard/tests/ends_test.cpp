@@ -174,34 +174,31 @@ TEST_F(Interrupted, OneProgramEndedAlone) {
         TearDown();
     }
 
-    // Compile-Linux killed outright as its Build's last tool ends (the resource script after "Adding Image
-    // files"): the Build sees its caller gone, during the tool or at the latest before its commit point,
-    // and ends as for a stop; nothing of the run or of the earlier build is left. Which of the two comes
-    // first is the scheduler's: a few rounds meet both.
-    for (int round = 0; round < 5; ++round) {
-        SetUp();
-        writeProject("PRINT \"a\"\nTYPE SPOT\nDIM X\nENDTYPE\n");
-        writeFile(project / "ship.png", "png");
-        earlierPhoneSuite();
-        const fs::path compilePid = logs / "compile-pid";
-        tool("jdk/bin/jar", "if [ \"$1\" = uf ]; then kill -9 \"$(cat " + shellQuote(compilePid.string()) +
-                                ")\"; fi\n" + tz::testing::kJarStandIn);
-        Started run(compileArgv(), outputFile("compile"));
-        writeFile(compilePid, std::to_string(run.pid()));
-        EXPECT_EQ(run.result(), -SIGKILL);
-        output = run.output();
-        EXPECT_TRUE(printed("Adding Image files")) << joined();
-        EXPECT_FALSE(printed("Program compiled")) << joined();
-        for (pid_t pid : toolPids()) {
-            const pid_t build = parentOf(pid);
-            EXPECT_TRUE(build <= 1 || waitUntil([&] { return gone(build); })) << "Build-Linux lives on";
-        }
-        expectNoToolRunning("Compile-Linux killed after its Build's last tool");
-        const Lines left = {"Game.tbp", "GameX.bss", "ship.png"};
-        EXPECT_TRUE(waitUntil([&] { return tree(project) == left; })) << joined();
-        EXPECT_EQ(tree(project), left);
-        TearDown();
-    }
+    // Compile-Linux killed outright during its Build's last tool (the resource script, after "Adding Image
+    // files"): the Build ends as for a stop, and nothing of the run or of the earlier build is left. (The
+    // tool's end before the compile's is BuildRun.ACallerGoneAfterTheLastToolStopsTheBuildBeforeItsCommit.)
+    SetUp();
+    writeProject("PRINT \"a\"\nTYPE SPOT\nDIM X\nENDTYPE\n");
+    writeFile(project / "ship.png", "png");
+    earlierPhoneSuite();
+    const fs::path compilePid = logs / "compile-pid";
+    // Kills the compile and waits until it has ended (a zombie has closed its descriptors).
+    tool("jdk/bin/jar",
+         "if [ \"$1\" = uf ]; then c=$(cat " + shellQuote(compilePid.string()) +
+             "); kill -9 $c; while [ \"$(cut -d' ' -f3 /proc/$c/stat)\" != Z ]; do sleep 0.01; "
+             "done; fi\n" +
+             tz::testing::kJarStandIn);
+    Started run(compileArgv(), outputFile("compile"));
+    writeFile(compilePid, std::to_string(run.pid()));
+    EXPECT_EQ(run.result(), -SIGKILL);
+    output = run.output();
+    EXPECT_TRUE(printed("Adding Image files")) << joined();
+    EXPECT_FALSE(printed("Program compiled")) << joined();
+    expectNoToolRunning("Compile-Linux killed during its Build's last tool");
+    const Lines left = {"Game.tbp", "GameX.bss", "ship.png"};
+    EXPECT_TRUE(waitUntil([&] { return tree(project) == left; })) << joined();
+    EXPECT_EQ(tree(project), left);
+    TearDown();
 }
 
 // Once "Program compiled" is printed the suite stays, whatever ends the game. The emulator the toolkit holds
