@@ -31,6 +31,11 @@ bool refuseExecutionCopy(Editor& editor) {
     return true;
 }
 
+// The program whose record types a project name may not take: a Java project has none.
+QString programOf(const Editor& editor) {
+    return editor.references().compiler == "TB" ? editor.programText() : QString();
+}
+
 Targets targetFlags(BuildTargets::Target target) {
     Targets flags;
     switch (target) {
@@ -74,7 +79,7 @@ bool ProjectSide::save(Editor& editor) {
     QString name = file.fileName();
     if (name.endsWith(".tbp")) name.chop(4);
     // A name the compile would refuse is refused now, in its words, before anything is written.
-    if (const std::optional<QString> refused = refuseProjectName(name)) {
+    if (const std::optional<QString> refused = refuseProjectName(name, programOf(editor))) {
         showRefusal(&editor, "Project Name", *refused);
         return false;
     }
@@ -284,7 +289,7 @@ void ProjectSide::convert(Editor& editor) {
 }
 
 void ProjectSide::projectProperties(Editor& editor) {
-    ProjectScreen(&editor, editor.references()).exec();
+    ProjectScreen(&editor, editor.references(), programOf(editor)).exec();
 }
 
 void ProjectSide::chooseLanguage(Editor& editor, const QString& language) {

@@ -571,6 +571,25 @@ bool Editor::writeAllFilesX() {
     return true;
 }
 
+QString Editor::programText() const {
+    const auto source = [this](int index, const QString& path) {
+        if (index >= 0) return tabText(index) + '\n';
+        if (!files().status(path).isFile) return QString();
+        const TextRead read = readTextFile(path);
+        return read.failure ? QString() : read.text + '\n';
+    };
+    QString text =
+        source(mainSourceTab(), references_.LoadedPath + references_.mainName + references_.fileExt);
+    for (const QString& entry : references_.includes) {
+        // A Java class among the includes is no part of it.
+        if (tabIndexOf(entry + ".java") >= 0 ||
+            files().status(references_.LoadedPath + entry + ".java").isFile)
+            continue;
+        text += source(tabIndexOf(entry + references_.fileExt), references_.LoadedPath + entry + ".bss");
+    }
+    return text;
+}
+
 int Editor::tabIndexOf(const QString& title) const {
     for (int i = 0; i < panel->count(); ++i) {
         if (withoutMark(panel->tabText(i)) == title) return i;
