@@ -271,7 +271,7 @@ void ProjectSide::convert(Editor& editor) {
                                true,
                                false,
                                {},
-                               [this, &editor](int status) {
+                               [&editor](int status) {
                                    if (status != 0) return;
                                    References& converted = editor.references();
                                    const QString descriptor = basePath(converted) + ".tbx";
@@ -281,9 +281,10 @@ void ProjectSide::convert(Editor& editor) {
                                        if (const std::optional<QString> failure = handOverJava(source))
                                            showError(&editor, *failure, "Convert");
                                    }
-                                   if (const auto refused = takeConvertedOptions(converted, descriptor))
-                                       showWarning(&editor, *refused, "Convert");
-                                   tools_.showOptions();
+                                   // The project stays as it was until it is switched to J2ME.
+                                   ConvertedJava made = convertedJava(converted, descriptor);
+                                   converted.conversion = std::move(made.conversion);
+                                   if (made.refused) showWarning(&editor, *made.refused, "Convert");
                                    editor.copyIn();
                                }}});
 }

@@ -656,10 +656,19 @@ TEST_F(ProjectSideTest, ConvertKeepsTheJavaAndOpensItOnlyAfterASuccess) {
     EXPECT_EQ(titles(), QStringList({"Main.bss", "game.java"}));
     EXPECT_EQ(text(1), "class converted {}\n");
     EXPECT_TRUE(output().endsWith("\nAttempting to load Java file " + project("game.java")));
-    // The converted project carries the options its Java needs, ticked in the panel.
-    EXPECT_TRUE(references.usesInclude && references.usesFloats);
-    EXPECT_FALSE(references.uses3D || references.usesMM || references.usesMappy);
-    EXPECT_TRUE(box(1)->isChecked() && box(3)->isChecked());
+    // The project stays as it was: the options the converted Java needs wait for the switch to J2ME,
+    // then are ticked in the panel, and go with a switch back.
+    const auto javaOptions = [&](bool java) {
+        EXPECT_EQ(references.usesInclude && references.usesFloats, java);
+        EXPECT_FALSE(references.uses3D || references.usesMM || references.usesMappy);
+        EXPECT_EQ(box(1)->isChecked() && box(3)->isChecked(), java);
+        EXPECT_EQ(box(1)->isChecked() || box(3)->isChecked(), java);
+    };
+    javaOptions(false);
+    for (const bool java : {true, false, true}) {
+        ProjectSide::chooseLanguage(editor, java ? "J2ME" : "TB");
+        javaOptions(java);
+    }
 }
 
 TEST_F(ProjectSideTest, AJavaProjectStartsTheBuildProgramOnItsDescriptor) {

@@ -180,6 +180,7 @@ bool Editor::reset(bool fresh) {
     references_.references.clear();
     references_.includes.clear();
     references_.kitMainName.reset();
+    references_.conversion.reset();
     // A closed project leaves nothing of itself: the next save asks where, the options start unset.
     references_.LoadedPath = kitFolder() + References::sep;
     references_.projectName = res("myProject");
