@@ -15,7 +15,6 @@ class QWidget;
 
 namespace editor {
 
-
 // The lines of the project file, in writing order. A Java project (compiler "J2ME") writes
 // "Platform=J2ME" whatever the targets; the applet target writes the compiler's word "Applet".
 QStringList projectFileLines(const References& references, int run, const Targets& targets);
