@@ -239,21 +239,42 @@ TEST_F(FtpManager, FailedConnectionsSayWhyInBoundedTime) {
     EXPECT_TRUE(
         failureOf([&] { manager.start("not a host", "u", "p"); }).startsWith("Can't connect : Invalid host"));
 
-    FTPResourceManager closed(LoopbackServer::deadPort(), kShort);
-    const QString refused = failureOf([&] { closed.start("127.0.0.1", "u", "p"); });
-    EXPECT_TRUE(refused.startsWith("Can't connect : ") && refused.contains("onnect to"))
-        << refused.toStdString();
+    // The kit's words, never the transfer library's: nothing on the port, a name nobody knows, a server
+    // that takes the connection and says nothing, one that says something other than FTP.
+    const int dead = LoopbackServer::deadPort();
+    FTPResourceManager closed(dead, kShort);
+    EXPECT_EQ(
+        failureOf([&] { closed.start("127.0.0.1", "u", "p"); }),
+        QStringLiteral("Can't connect : Nothing listens on port %1 of 127.0.0.1: the connection was refused.")
+            .arg(dead));
+    EXPECT_EQ(failureOf([&] { closed.start("no-such-host.invalid", "u", "p"); }),
+              "Can't connect : Unknown host name: no address was found for no-such-host.invalid.");
 
     LoopbackServer silent({}, LoopbackServer::Silent);
     FTPResourceManager stalled(silent.port(), kShort);
     QElapsedTimer clock;
     clock.start();
-    const QString timedOut = failureOf([&] { stalled.start("127.0.0.1", "u", "p"); });
-    EXPECT_TRUE(timedOut.startsWith("Can't connect : ")) << timedOut.toStdString();
-    EXPECT_TRUE(timedOut.contains("timed out") || timedOut.contains("No data received"))
-        << timedOut.toStdString();
+    EXPECT_EQ(failureOf([&] { stalled.start("127.0.0.1", "u", "p"); }),
+              QStringLiteral("Can't connect : No answer within 1 s from 127.0.0.1, port %1: it took the "
+                             "connection but said nothing more.")
+                  .arg(silent.port()));
     EXPECT_LT(clock.elapsed(), 25000);  // far below the 30 s and 60 s it must not wait for
     EXPECT_FALSE(stalled.isConnected());
+
+    LoopbackServer other("200 Welcome\r\n", LoopbackServer::SpeakFirst);
+    FTPResourceManager notFtp(other.port(), kShort);
+    EXPECT_EQ(
+        failureOf([&] { notFtp.start("127.0.0.1", "u", "p"); }),
+        QStringLiteral("Can't connect : An answer the kit cannot read came from 127.0.0.1, port %1: is an "
+                       "FTP server there?")
+            .arg(other.port()));
+    LoopbackServer hangsUp("SSH-2.0-OpenSSH_9.2\r\n", LoopbackServer::SpeakFirst);
+    FTPResourceManager brokenOff(hangsUp.port(), kShort);
+    EXPECT_EQ(
+        failureOf([&] { brokenOff.start("127.0.0.1", "u", "p"); }),
+        QStringLiteral("Can't connect : The connection to 127.0.0.1, port %1 broke off before the transfer "
+                       "ended.")
+            .arg(hangsUp.port()));
 }
 
 // Connect to a server that accepts and never answers, with time-outs far beyond the test: the event loop
