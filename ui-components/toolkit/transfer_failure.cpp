@@ -242,6 +242,11 @@ QString describeTransferFailure(const TransferFailure& failure) {
                     .arg(seconds(failure.waited),
                          throughProxy ? QStringLiteral("the proxy ") + proxy : hostPort);
             }
+            // Through a proxy, the silence may be the proxy's or the host's.
+            if (throughProxy) {
+                return QStringLiteral("No answer within %1 from %2, through the proxy %3.")
+                    .arg(seconds(failure.waited), hostPort, proxy);
+            }
             return QStringLiteral(
                        "No answer within %1 from %2: it took the connection but said nothing more.")
                 .arg(seconds(failure.waited), hostPort);

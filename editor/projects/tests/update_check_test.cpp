@@ -477,6 +477,13 @@ TEST(TransferFailures, EveryFailureOfTheTransferLibraryIsToldInTheKitsWords) {
                   f.waited = milliseconds(30002);
               }),
          "No answer within 30 s from 127.0.0.83, port 21: it took the connection but said nothing more."},
+        {with(failure(CURLE_OPERATION_TIMEDOUT, http),
+              [](auto& f) {
+                  f.connected = true;
+                  f.proxy = "http://127.0.0.1:8888";
+                  f.waited = milliseconds(60000);
+              }),
+         "No answer within 60 s from www.tesvozorid.example, port 80, through the proxy 127.0.0.1:8888."},
         {with(failure(CURLE_OPERATION_TIMEDOUT, http), [](auto& f) { f.waited = milliseconds(29996); }),
          "No answer within 30 s from www.tesvozorid.example, port 80: no connection was made."},
         {with(failure(CURLE_COULDNT_CONNECT, http),
