@@ -261,20 +261,19 @@ TEST_F(FtpManager, FailedConnectionsSayWhyInBoundedTime) {
     EXPECT_LT(clock.elapsed(), 25000);  // far below the 30 s and 60 s it must not wait for
     EXPECT_FALSE(stalled.isConnected());
 
-    LoopbackServer other("200 Welcome\r\n", LoopbackServer::SpeakFirst);
-    FTPResourceManager notFtp(other.port(), kShort);
-    EXPECT_EQ(
-        failureOf([&] { notFtp.start("127.0.0.1", "u", "p"); }),
-        QStringLiteral("Can't connect : An answer the kit cannot read came from 127.0.0.1, port %1: is an "
-                       "FTP server there?")
-            .arg(other.port()));
-    LoopbackServer hangsUp("SSH-2.0-OpenSSH_9.2\r\n", LoopbackServer::SpeakFirst);
-    FTPResourceManager brokenOff(hangsUp.port(), kShort);
-    EXPECT_EQ(
-        failureOf([&] { brokenOff.start("127.0.0.1", "u", "p"); }),
-        QStringLiteral("Can't connect : The connection to 127.0.0.1, port %1 broke off before the transfer "
-                       "ended.")
-            .arg(hangsUp.port()));
+    // Servers that speak first, but no FTP: a greeting of the wrong code, another protocol's that hangs up.
+    const std::pair<QByteArray, QString> speakers[] = {
+        {"200 Welcome\r\n",
+         "An answer the kit cannot read came from 127.0.0.1, port %1: is an FTP server there?"},
+        {"SSH-2.0-OpenSSH_9.2\r\n",
+         "The connection to 127.0.0.1, port %1 broke off before the transfer ended."},
+    };
+    for (const auto& [greeting, said] : speakers) {
+        LoopbackServer speaker(greeting, LoopbackServer::SpeakFirst);
+        FTPResourceManager notFtp(speaker.port(), kShort);
+        EXPECT_EQ(failureOf([&] { notFtp.start("127.0.0.1", "u", "p"); }),
+                  "Can't connect : " + said.arg(speaker.port()));
+    }
 }
 
 // Connect to a server that accepts and never answers, with time-outs far beyond the test: the event loop
