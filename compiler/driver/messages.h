@@ -350,6 +350,8 @@ inline constexpr Row kContents[] = {
     {"Error_Include_class_name", "Error: The include's name cannot be the name of its Java class: "},
     {"Error_No_model_class", "Error: No model class "},
     {"Error_Name_in_use", "Error: Name already defined: "},
+    {"Error_Type_project_name",
+     "Error: A record type cannot have the project's name, which is the name of the program's class: "},
     {"Error_Array_dimensions", "Error: The index does not match the array's dimensions"},
     {"Error_Number_range", "Error: Number is outside the integer range: "},
     {"Error_Float_range", "Error: Number is outside the float range: "},

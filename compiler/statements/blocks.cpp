@@ -241,8 +241,10 @@ std::optional<std::string> typeStatement(Convertor& c) {
     const std::string& name = c.token(1);
     // Each type is a class of the program's package, beside the program's own class.
     if (!Helpers::javaName(name)) throw CompileException(res("Error_The_name_is_not"));
-    if (c.ctx.types.isValid(name) || name == c.ctx.project.name)
-        throw CompileException(res("Error_Name_in_use") + name);
+    if (c.ctx.types.isValid(name)) throw CompileException(res("Error_Name_in_use") + name);
+    // The clash is the project's name, which the user chose apart from the program (the editor refuses
+    // it when it is given).
+    if (name == c.ctx.project.name) throw CompileException(res("Error_Type_project_name") + name);
     c.ctx.scope.CurrentType = name;
     c.ctx.types.add(name);
     if (!c.java()) {

@@ -312,6 +312,53 @@ TEST(Refusals, ProjectNameThatCannotBeTheClassName) {
     }
 }
 
+// A record type is a class beside the program's, which has the project's name: the compile refuses the type
+// at its line, naming the project's name as the clash, exactly where the editor's rule of a project name
+// (guard::refuseProjectName with the program) refuses the name, however the TYPE is written or commented
+// out. Each program ends in a line the compile refuses, so none is built.
+TEST(Refusals, ARecordTypeOfTheProjectsName) {
+    const std::string typeBody = "\nDIM X\nENDTYPE\n";
+    const struct {
+        std::string name;
+        std::string program;
+        long clashLine;  // 0: no clash
+    } rows[] = {
+        {"PT", "TYPE PT" + typeBody, 1},
+        {"PT", "PRINT \"a\"\ntype pt" + typeBody, 2},
+        {"PT", "\tTYPE\tPT" + typeBody, 1},
+        {"PT", "TYPE Q : DIM Y : ENDTYPE\nTYPE PT : DIM X : ENDTYPE\n", 2},
+        {"Pt", "TYPE PT" + typeBody, 0},
+        {"PT", "TYPE PTX" + typeBody, 0},
+        {"PT", "REM TYPE PT\nPRINT \"a\" : ' TYPE PT\n", 0},
+        {"PT", "REMSTART\nTYPE PT" + typeBody + "REMEND\n", 0},
+        {"PT", "PRINT \"a\" : REMSTART\nTYPE PT" + typeBody + "REMEND\n", 0},
+        {"PT", "PRINT \"a : TYPE PT\"\n", 0},
+    };
+    for (const auto& row : rows) {
+        const std::string program = row.program + "DIM N\nN = 7 % 2\n";
+        TempDir dir;
+        writeProject(dir, program, row.name);
+        auto result = runProgram(dir.path(), {kKit + "/Compile-Linux", dir / ("Game/" + row.name)});
+        EXPECT_EQ(result.status, 1) << program;
+        const std::string clash =
+            res("Error_Type_project_name") + row.name + " at line " + std::to_string(row.clashLine) + "\n";
+        EXPECT_EQ(result.output.find(clash) != std::string::npos, row.clashLine != 0)
+            << program << result.output;
+        EXPECT_EQ(result.output.find("Name already defined"), std::string::npos) << program << result.output;
+        const auto refused = guard::refuseProjectName(row.name, true, program);
+        EXPECT_EQ(refused.has_value(), row.clashLine != 0) << program;
+        if (refused) {
+            EXPECT_EQ(*refused,
+                      std::string(guard::kNameOfARecordType) + row.name + "\nThe program declares TYPE " +
+                          row.name +
+                          ": a record type is a class of its own, beside the program's class, which "
+                          "has the project's name.");
+        }
+        // Without the program, the name alone is a class name like any other.
+        EXPECT_EQ(guard::refuseProjectName(row.name, true), std::nullopt);
+    }
+}
+
 // A Java include is a class of the program's package: one named like a support class of the kit, a class
 // the program uses or a Java word is refused with the kit's message, before javac sees it.
 TEST(Refusals, IncludeThatCannotBeItsClassName) {

@@ -102,6 +102,8 @@ void J2MEPanel::layoutComponents() {
 
 void J2MEPanel::enableOptions(bool enabled) {
     for (QCheckBox* box : {checkbox1, checkbox2, checkbox3, checkbox4, checkbox5}) box->setEnabled(enabled);
+    // A switch of language may bring the options of a conversion, or take them away.
+    showOptions();
 }
 
 void J2MEPanel::showOptions() {

@@ -24,7 +24,8 @@ public:
     double pixelAspectRatio() const { return screen_.pixelAspectRatio; }
     QSize windowSize() const { return windowSize_; }
 
-    // The language switch enables and disables the boxes all together.
+    // The language switch enables and disables the boxes all together, and shows the project's options,
+    // which the switch may have changed (a conversion's).
     void enableOptions(bool enabled);
     // The boxes tick as the project's flags are set.
     void showOptions();

@@ -214,7 +214,12 @@ bool mayReplaceProjectFile(QWidget* owner, const QString& projectFile, const QSt
 }
 
 std::optional<QString> refuseProjectName(const QString& name) {
-    if (const std::optional<std::string> refused = guard::refuseProjectName(name.toStdString(), true))
+    return refuseProjectName(name, QString());
+}
+
+std::optional<QString> refuseProjectName(const QString& name, const QString& program) {
+    if (const std::optional<std::string> refused =
+            guard::refuseProjectName(name.toStdString(), true, program.toStdString()))
         return QString::fromStdString(*refused);
     return std::nullopt;
 }
@@ -225,8 +230,10 @@ void showRefusal(QWidget* owner, const QString& title, const QString& refusal) {
 
 // ProjectScreen
 
-ProjectScreen::ProjectScreen(QWidget* owner, References& references)
-    : DialogFrame(owner, "Project Settings", frames::projectScreen), references_(references) {
+ProjectScreen::ProjectScreen(QWidget* owner, References& references, const QString& program)
+    : DialogFrame(owner, "Project Settings", frames::projectScreen),
+      references_(references),
+      program_(program) {
     initialize();
     textfield1->setText(references_.projectName);
     textfield2->setText(references_.projectCompany);
@@ -298,7 +305,7 @@ void ProjectScreen::actionPerformed(QPushButton* source) {
     const QString name = textfield1->text();
     // The project's files and its program's class are named after it: a name the compile would refuse is
     // refused here, in the compiler's words.
-    const std::optional<QString> refused = name.isEmpty() ? std::nullopt : refuseProjectName(name);
+    const std::optional<QString> refused = name.isEmpty() ? std::nullopt : refuseProjectName(name, program_);
     if (name.isEmpty() || refused) {
         colours::setBackground(textfield1, colours::attention);
         if (refused) showRefusal(this, "Project Name", *refused);

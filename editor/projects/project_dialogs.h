@@ -24,6 +24,9 @@ bool mayReplaceProjectFile(QWidget* owner, const QString& projectFile, const QSt
 // the editor writes sets, whatever targets are marked: it says "Platform=TB" (a phone's program) or
 // "Platform=J2ME", and either makes the name the program's Java class.
 std::optional<QString> refuseProjectName(const QString& name);
+// The same, and a name one of the record types of `program` (a source in the kit's language) has, which
+// its compile refuses too.
+std::optional<QString> refuseProjectName(const QString& name, const QString& program);
 // Shows a refusal of what the user typed or chose: a plain box with the refusal's text and OK.
 void showRefusal(QWidget* owner, const QString& title, const QString& refusal);
 
@@ -83,11 +86,12 @@ private:
 };
 
 // Modal: the project's name and company, both required. A name a compile of the project would refuse
-// (refuseProjectName) is marked like an empty one, and a plain box says why in the compiler's words.
+// (refuseProjectName, with the project's `program` in the kit's language) is marked like an empty one,
+// and a plain box says why in the compiler's words.
 class ProjectScreen : public DialogFrame {
     Q_OBJECT
 public:
-    ProjectScreen(QWidget* owner, References& references);
+    ProjectScreen(QWidget* owner, References& references, const QString& program = {});
 
 protected:
     void createComponents() override;
@@ -98,6 +102,7 @@ private:
     void actionPerformed(QPushButton* source);
 
     References& references_;
+    QString program_;
     QLineEdit* textfield1 = nullptr;  // the project's name
     QLineEdit* textfield2 = nullptr;  // the company
     QPushButton* okButton = nullptr;

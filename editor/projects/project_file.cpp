@@ -128,20 +128,27 @@ bool writeDescriptor(References& references, QWidget* owner, const QString& path
     return writeLines(path, descriptorLines(references, run, sources), owner);
 }
 
-std::optional<QString> takeConvertedOptions(References& references, const QString& descriptorPath) {
+ConvertedJava convertedJava(const References& references, const QString& descriptorPath) {
     const kit::Descriptor descriptor = readDescriptorFile(descriptorPath);
-    references.usesInclude = true;
-    references.uses3D = descriptor.uses3D;
-    references.usesFloats = descriptor.usesFloats;
-    references.usesMappy = descriptor.usesMappy;
-    references.usesMM = descriptor.usesMM;
+    ConvertedJava made;
+    made.conversion.javaOptions = {descriptor.uses3D, descriptor.usesFloats, true, descriptor.usesMM,
+                                   descriptor.usesMappy};
+    // The project file of the project in Java names its includes and the types beside them.
+    References java = references;
     for (const std::string& object : descriptor.objects) {
         const QString type = QString::fromStdString(object);
-        if (references.includes.contains(type)) continue;
-        if (std::optional<QString> refused = refuseProjectEntry(references, false)) return refused;
-        references.includes << type;
+        if (java.includes.contains(type)) {
+            made.conversion.types << type;
+            continue;
+        }
+        if (std::optional<QString> refused = refuseProjectEntry(java, false)) {
+            made.refused = refused;
+            break;
+        }
+        java.includes << type;
+        made.conversion.types << type;
     }
-    return std::nullopt;
+    return made;
 }
 
 QStringList convertedSources(const References& references, const QString& descriptorPath) {

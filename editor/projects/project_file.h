@@ -9,12 +9,11 @@
 
 #include "kit/project_file.h"
 #include "project_roads.h"
+#include "references.h"
 
 class QWidget;
 
 namespace editor {
-
-class References;
 
 // The lines of the project file, in writing order. A Java project (compiler "J2ME") writes
 // "Platform=J2ME" whatever the targets; the applet target writes the compiler's word "Applet".
@@ -35,10 +34,15 @@ QStringList descriptorLines(const References& references, int run, const QString
 bool writeDescriptor(References& references, QWidget* owner, const QString& path, int run,
                      const QString& sources = {});
 
-// A converted project keeps what its Java needs to build: the kit's API, the 3D, float, map and media
-// libraries as the compiler's descriptor `descriptorPath` of the conversion says the translation used them,
-// and the record-type classes it wrote, as Java includes. What does not fit the project file: its refusal.
-std::optional<QString> takeConvertedOptions(References& references, const QString& descriptorPath);
+// What a conversion makes for the project in Java (References::conversion): what its Java needs to build,
+// the kit's API, the 3D, float, map and media libraries as the compiler's descriptor `descriptorPath` of
+// the conversion says the translation used them, and the record-type classes it wrote, as Java includes.
+// `refused`: the record types that do not fit beside the project's includes in a project file, in words.
+struct ConvertedJava {
+    Conversion conversion;
+    std::optional<QString> refused;
+};
+ConvertedJava convertedJava(const References& references, const QString& descriptorPath);
 // The Java a conversion wrote, as its descriptor `descriptorPath` names it: `<projectName>.java` and each
 // record type's source, in the project folder.
 QStringList convertedSources(const References& references, const QString& descriptorPath);

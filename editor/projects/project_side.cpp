@@ -31,6 +31,11 @@ bool refuseExecutionCopy(Editor& editor) {
     return true;
 }
 
+// The program whose record types a project name may not take: a Java project has none.
+QString programOf(const Editor& editor) {
+    return editor.references().compiler == "TB" ? editor.programText() : QString();
+}
+
 Targets targetFlags(BuildTargets::Target target) {
     Targets flags;
     switch (target) {
@@ -74,7 +79,7 @@ bool ProjectSide::save(Editor& editor) {
     QString name = file.fileName();
     if (name.endsWith(".tbp")) name.chop(4);
     // A name the compile would refuse is refused now, in its words, before anything is written.
-    if (const std::optional<QString> refused = refuseProjectName(name)) {
+    if (const std::optional<QString> refused = refuseProjectName(name, programOf(editor))) {
         showRefusal(&editor, "Project Name", *refused);
         return false;
     }
@@ -266,7 +271,7 @@ void ProjectSide::convert(Editor& editor) {
                                true,
                                false,
                                {},
-                               [this, &editor](int status) {
+                               [&editor](int status) {
                                    if (status != 0) return;
                                    References& converted = editor.references();
                                    const QString descriptor = basePath(converted) + ".tbx";
@@ -276,15 +281,16 @@ void ProjectSide::convert(Editor& editor) {
                                        if (const std::optional<QString> failure = handOverJava(source))
                                            showError(&editor, *failure, "Convert");
                                    }
-                                   if (const auto refused = takeConvertedOptions(converted, descriptor))
-                                       showWarning(&editor, *refused, "Convert");
-                                   tools_.showOptions();
+                                   // The project stays as it was until it is switched to J2ME.
+                                   ConvertedJava made = convertedJava(converted, descriptor);
+                                   converted.conversion = std::move(made.conversion);
+                                   if (made.refused) showWarning(&editor, *made.refused, "Convert");
                                    editor.copyIn();
                                }}});
 }
 
 void ProjectSide::projectProperties(Editor& editor) {
-    ProjectScreen(&editor, editor.references()).exec();
+    ProjectScreen(&editor, editor.references(), programOf(editor)).exec();
 }
 
 void ProjectSide::chooseLanguage(Editor& editor, const QString& language) {

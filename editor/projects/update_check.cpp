@@ -25,7 +25,8 @@
 namespace editor {
 namespace {
 
-const QString kUnreachable = QStringLiteral("Could not reach the update server: ");
+// The reason on a line of its own, which the Error box keeps readable however it clips the lines.
+const QString kNoVersionFile = QStringLiteral("No version file from the update server:\n");
 const QString kDetail = QStringLiteral("Download engine");
 
 struct Received {
@@ -105,13 +106,15 @@ void Download::copy() {
         failure_ = QStringLiteral("Not a version file: the answer is over %1 bytes")
                        .arg(ui::groupedNumber(kMaxVersionFileBytes));
     } else if (!why.isNull()) {
-        failure_ = kUnreachable + ui::clipOutsideText(why, 1);
+        failure_ = kNoVersionFile + why;
     } else {
         numbers_ = readVersionNumbers(received.bytes);
         if (!numbers_.error.isNull()) {
             failure_ = numbers_.error;
-        } else if (const std::optional<QString> failed = writeFileBytes(local, received.bytes)) {
-            failure_ = QStringLiteral("Cannot write ") + local + ": " + *failed;
+        } else {
+            // The file goes into the kit folder where it can; nothing reads it, so a kit folder the user
+            // may not write takes nothing from the answer.
+            writeFileBytes(local, received.bytes);
         }
     }
     running = false;

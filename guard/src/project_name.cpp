@@ -5,6 +5,7 @@
 
 #include "guard/outputs.h"
 #include "kit/support_classes.h"
+#include "kit/text_lines.h"
 
 namespace guard {
 namespace {
@@ -144,6 +145,51 @@ std::string characterAt(std::string_view name, std::size_t at) {
     return quoted(name.substr(at, length));
 }
 
+std::string upperAscii(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool isComment(std::string_view upper) {
+    return upper.starts_with("REM") || upper.starts_with("'");
+}
+
+// The statements of a line as the compiler splits them: at each ":" outside a text; a statement that
+// starts as a comment runs to the next ":", a double quote in it opening no text.
+std::vector<std::string_view> statementsOf(std::string_view line) {
+    std::vector<std::string_view> statements;
+    std::size_t start = 0;
+    bool inText = false;
+    bool inComment = false;
+    std::string head;  // the statement's first characters after its blanks, upper-cased, up to three
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        const char c = i < line.size() ? line[i] : ':';
+        if (c == ':' && !inText) {
+            statements.push_back(line.substr(start, i - start));
+            start = i + 1;
+            head.clear();
+            inComment = false;
+            continue;
+        }
+        if (!inText && head.size() < 3 && ((c != ' ' && c != '\t') || !head.empty())) {
+            head += upperAscii(std::string_view(&c, 1));
+            if (head == "'" || head == "REM") inComment = true;
+        }
+        if (c == '"' && !inComment) inText = !inText;
+    }
+    return statements;
+}
+
 }  // namespace
 
 bool isClassName(std::string_view name) {
@@ -177,6 +223,60 @@ std::optional<std::string> refuseProjectName(std::string_view name, bool javaCla
     if (!javaClass) return std::nullopt;
     if (auto cause = classNameCause(name))
         return std::string(kNotAClassName) + std::string(name) + "\n" + *cause;
+    return std::nullopt;
+}
+
+std::vector<std::string> recordTypeNames(std::string_view program) {
+    std::vector<std::string> names;
+    // A REMSTART line opens a block of whole comment lines up to a line that starts with REMEND; a
+    // REMSTART statement after a ":" opens one of statements.
+    bool lineBlock = false;
+    bool statementBlock = false;
+    for (const std::string& line : kit::splitLines(program)) {
+        const std::string_view text = trimmed(line);
+        const std::string upper = upperAscii(text);
+        std::vector<std::string_view> statements;
+        if (lineBlock && !upper.starts_with("REMEND")) {
+            statements = {text};
+        } else {
+            lineBlock = false;
+            if (isComment(upper)) {
+                lineBlock = upper == "REMSTART";
+                statements = {text};
+            } else {
+                statements = statementsOf(text);
+            }
+        }
+        for (const std::string_view statement : statements) {
+            const std::string words = upperAscii(trimmed(statement));
+            if (words == "REMSTART") {
+                statementBlock = true;
+            } else if (words.starts_with("REMEND")) {
+                statementBlock = false;
+            } else if (!statementBlock && !isComment(words) && words.starts_with("TYPE") &&
+                       words.size() > 4 && (words[4] == ' ' || words[4] == '\t')) {
+                // The name is the next word, up to the comma or bracket the compiler spaces out.
+                const std::string_view rest = trimmed(std::string_view(words).substr(4));
+                std::size_t end = 0;
+                while (end < rest.size() && (isLetter(rest[end]) || isDigit(rest[end]) || rest[end] == '_'))
+                    ++end;
+                if (end > 0) names.emplace_back(rest.substr(0, end));
+            }
+        }
+    }
+    return names;
+}
+
+std::optional<std::string> refuseProjectName(std::string_view name, bool javaClass,
+                                             std::string_view program) {
+    if (auto refused = refuseProjectName(name, javaClass)) return refused;
+    if (!javaClass) return std::nullopt;
+    for (const std::string& type : recordTypeNames(program)) {
+        if (type != name) continue;
+        return std::string(kNameOfARecordType) + std::string(name) + "\nThe program declares TYPE " + type +
+               ": a record type is a class of its own, beside the program's class, which has the project's "
+               "name.";
+    }
     return std::nullopt;
 }
 

@@ -124,7 +124,15 @@ void LoopbackServer::serve() {
             held.push_back(connection);
             continue;
         }
-        QByteArray request = readRequest(connection);
+        if (mode_ == HangUp) {
+            // The end of the connection goes first, then the request is read: a reader sees an end, not
+            // a reset.
+            shutdown(connection, SHUT_WR);
+            readRequest(connection);
+            close(connection);
+            continue;
+        }
+        QByteArray request = mode_ == SpeakFirst ? QByteArray() : readRequest(connection);
         {
             std::lock_guard lock(requestMutex_);
             lastRequest_ = std::move(request);

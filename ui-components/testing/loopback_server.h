@@ -1,7 +1,7 @@
 #pragma once
 // A loopback TCP server on a thread of its own for tests of network readers: it answers every connection
-// with a fixed reply, or with a head and then a stream of bytes, or accepts and stays silent until it is
-// destroyed.
+// with a fixed reply (after the request, or at once, as a server that speaks first), or with a head and then
+// a stream of bytes, or accepts and stays silent until it is destroyed, or hangs up at once.
 #include <QByteArray>
 #include <QString>
 #include <atomic>
@@ -14,7 +14,7 @@ namespace ui::testing {
 
 class LoopbackServer {
 public:
-    enum Mode { Answer, Silent };
+    enum Mode { Answer, Silent, SpeakFirst, HangUp };
     explicit LoopbackServer(QByteArray reply, Mode mode = Answer);
     // After `head`, `chunk` again and again until `total` bytes of them went (none: until the reader
     // goes or the server is destroyed), with `pause` between two chunks. Never held whole in memory.

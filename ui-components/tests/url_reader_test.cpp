@@ -35,21 +35,30 @@ TEST(UrlReader, ReadsHttpAndFileUrlsWhole) {
     EXPECT_EQ(local.data, "local");
 }
 
+// Each failure says why in the kit's words, naming where.
 TEST(UrlReader, FailuresCarryTheirCause) {
     LoopbackServer missing(LoopbackServer::httpReply("gone", "404 Not Found"));
-    const ui::UrlReadResult notFound = ui::readUrl(missing.url());
-    EXPECT_FALSE(notFound.ok());
-    EXPECT_TRUE(notFound.error.contains("404")) << notFound.error.toStdString();
-
-    const ui::UrlReadResult refused =
-        ui::readUrl(QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackServer::deadPort()));
-    EXPECT_FALSE(refused.ok());
-    EXPECT_FALSE(refused.error.isEmpty());
-
-    EXPECT_FALSE(ui::readUrl(QUrl::fromLocalFile(QDir::tempPath() + "/no/such/file").toString()).ok());
-    EXPECT_FALSE(ui::readUrl(QStringLiteral("gopher://127.0.0.1/")).ok());
+    const int dead = LoopbackServer::deadPort();
+    const QString noFile = QDir::tempPath() + "/no/such/file";
+    const QString noServer = QStringLiteral("http://127.0.0.1:%1/").arg(dead);
+    const std::pair<QString, QString> rows[] = {
+        {missing.url(), "Error answer from 127.0.0.1: HTTP status 404, not found."},
+        {noServer,
+         QStringLiteral("Nothing listens on port %1 of 127.0.0.1: the connection was refused.").arg(dead)},
+        {QUrl::fromLocalFile(noFile).toString(), "The file " + noFile + " could not be read."},
+        {"gopher://127.0.0.1/",
+         "Not an address the kit fetches, or a redirection to one: gopher://127.0.0.1/."},
+        {"http://no-such-host.invalid/TB.syn",
+         "Unknown host name: no address was found for no-such-host.invalid."},
+    };
+    for (const auto& [url, error] : rows) {
+        const ui::UrlReadResult read = ui::readUrl(url);
+        EXPECT_FALSE(read.ok()) << url.toStdString();
+        EXPECT_EQ(read.error.toStdString(), error.toStdString());
+    }
 }
 
+// A server that takes the connection and never answers: the stall time-out ends the wait.
 TEST(UrlReader, ASilentServerFailsAfterTheStallTimeout) {
     LoopbackServer silent({}, LoopbackServer::Silent);
     ui::UrlReadOptions options;
@@ -58,7 +67,10 @@ TEST(UrlReader, ASilentServerFailsAfterTheStallTimeout) {
     clock.start();
     const ui::UrlReadResult read = ui::readUrl(silent.url(), options);
     EXPECT_FALSE(read.ok());
-    EXPECT_TRUE(read.error.startsWith("No data received from")) << read.error.toStdString();
+    EXPECT_EQ(read.error,
+              QStringLiteral("No answer within 1 s from 127.0.0.1, port %1: it took the connection "
+                             "but said nothing more.")
+                  .arg(silent.port()));
     EXPECT_LT(clock.elapsed(), 50000);  // far below the 30 s and 60 s defaults it must not wait for
     EXPECT_EQ(silent.connections(), 1);
 }

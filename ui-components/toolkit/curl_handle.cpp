@@ -5,6 +5,7 @@
 
 #include "busy_work.h"
 #include "proxy_properties.h"
+#include "transfer_failure.h"
 #include "url_reader.h"
 
 namespace ui {
@@ -61,16 +62,14 @@ void CurlHandle::prepare(const QString& url, const TransferLimits& limits,
     if (!handle_) return;
     curl_easy_reset(handle_);
     url_ = url;
+    proxy_ = proxy.value_or(proxyProperties().proxyFor(url));
     watch_ = Watch{limits.stallTimeout, -1, std::chrono::steady_clock::now(), false, cancellation_, false};
-    error_[0] = '\0';
     // libcurl copies every text option, so the temporaries may go.
     curl_easy_setopt(handle_, CURLOPT_URL, url.toUtf8().constData());
-    curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, error_);
     curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
     // "" switches the proxy off, libcurl's environment variables included; an empty exception list keeps
     // a no_proxy variable from bypassing the proxy that was chosen.
-    curl_easy_setopt(handle_, CURLOPT_PROXY,
-                     proxy.value_or(proxyProperties().proxyFor(url)).toUtf8().constData());
+    curl_easy_setopt(handle_, CURLOPT_PROXY, proxy_.toUtf8().constData());
     curl_easy_setopt(handle_, CURLOPT_NOPROXY, "");
     curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
     // A server that accepts and never answers a command moves no byte either; this bounds each wait for
@@ -107,15 +106,32 @@ int CurlHandle::watchStall(void* state, curl_off_t, curl_off_t downloaded, curl_
 QString CurlHandle::perform() {
     if (!handle_) return QStringLiteral("Cannot start a transfer");
     CURLcode code = CURLE_OK;
+    const auto began = std::chrono::steady_clock::now();
     cancellable([this, &code] { code = curl_easy_perform(handle_); });
     if (watch_.aborted || (cancellation_ && cancellation_->isCancelled())) return QStringLiteral("Cancelled");
-    if (watch_.stalled) {
-        return QStringLiteral("No data received from %1 for %2 ms")
-            .arg(url_)
-            .arg(static_cast<qint64>(watch_.stallTimeout.count()));
-    }
     if (code == CURLE_OK) return {};
-    return QString::fromUtf8(error_[0] != '\0' ? error_ : curl_easy_strerror(code));
+    TransferFailure failure;
+    failure.code = code;
+    failure.url = url_;
+    failure.proxy = proxy_;
+    long osError = 0;
+    if (curl_easy_getinfo(handle_, CURLINFO_OS_ERRNO, &osError) == CURLE_OK) failure.osError = int(osError);
+    // A connection was made, to the host or the proxy, once it has a port at the other end.
+    long port = 0;
+    failure.connected = curl_easy_getinfo(handle_, CURLINFO_PRIMARY_PORT, &port) == CURLE_OK && port > 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &failure.httpStatus);
+    failure.waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    if (watch_.stalled) {
+        // Nothing at all came: the server never answered, which is what the user is told.
+        if (watch_.moved > 0) {
+            failure.stalled = watch_.stallTimeout;
+        } else {
+            failure.code = CURLE_OPERATION_TIMEDOUT;
+            failure.waited = watch_.stallTimeout;
+        }
+    }
+    return describeTransferFailure(failure);
 }
 
 }  // namespace ui

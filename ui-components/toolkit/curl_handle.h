@@ -37,7 +37,8 @@ public:
     // process's proxy settings for the URL.
     void prepare(const QString& url, const TransferLimits& limits,
                  const std::optional<QString>& proxy = std::nullopt);
-    // Runs the prepared transfer: a null text on success, else why it failed (libcurl's message).
+    // Runs the prepared transfer: a null text on success, else why it failed, in the kit's words
+    // (transfer_failure.h); "Cancelled" once cancelled.
     QString perform();
 
     // Once it is cancelled, the running transfer ends at once (its sockets are shut down, which ends
@@ -65,9 +66,9 @@ private:
 
     CURL* handle_;
     QString url_;
+    QString proxy_;  // the proxy of the prepared transfer, "" for none
     Cancellation* cancellation_ = nullptr;
     Watch watch_;
-    char error_[CURL_ERROR_SIZE] = {};
     // The sockets libcurl opened through this handle and has not closed; they outlive a transfer (the FTP
     // control connection).
     std::mutex socketsMutex_;

@@ -28,7 +28,8 @@ struct UrlReadResult {
 void initCurl();
 
 // Reads the whole resource. Fails on any transfer error, on an HTTP status of 400 or more, on a
-// protocol other than the four, and on the time-outs; the error is libcurl's own text.
+// protocol other than the four, and on the time-outs; the error says why in the kit's words
+// (transfer_failure.h).
 UrlReadResult readUrl(const QString& url, const UrlReadOptions& options = {});
 
 }  // namespace ui

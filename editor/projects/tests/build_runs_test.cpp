@@ -297,8 +297,10 @@ const QByteArray spotSource =
     "PRINT STR$(S%.X)\nSOUND.LOAD \"beep.wav\", 1\nSOUND.PLAY 1\n";
 
 // Convert hands what it wrote over to the user: a compile in the kit's language is refused and changes none
-// of it. Project > Compiler > J2ME then builds the converted project as it is, with its record type, the
-// kit's API and sound support and the float and media libraries.
+// of it, and the project stays as it was: its project file, written by F4 and by Save As, names no include,
+// so with the Java moved out of the folder the game compiles again. Project > Compiler > J2ME then builds
+// the converted project as it is, with its record type, the kit's API and sound support and the float and
+// media libraries.
 TEST_F(EditorBuildRuns, AConvertedProjectIsTheUsersAndBuildsAsItIs) {
     writeFile(folder("converted/spot.tbp"), "Main=spot\nRun=0\nName=spot\nPlatform=TB\n");
     writeFile(folder("converted/spot.bss"), spotSource);
@@ -309,8 +311,8 @@ TEST_F(EditorBuildRuns, AConvertedProjectIsTheUsersAndBuildsAsItIs) {
     ASSERT_TRUE(ui::testing::waitUntil([&] { return !side->launcher().busy(); }, 600000));
     ASSERT_EQ(testing::tabWidget(*window)->tabText(1), "spot.java")
         << testing::outputPane(*window)->toPlainText().toStdString();
-    EXPECT_TRUE(references.usesInclude && references.usesFloats && references.usesMM);
-    EXPECT_EQ(references.includes, QStringList{"SPOT"});
+    EXPECT_FALSE(references.usesInclude || references.usesFloats || references.usesMM);
+    EXPECT_EQ(references.includes, QStringList{});
     const QByteArray java = readFile(base + ".java");
     const QByteArray type = readFile(folder("converted/SPOT.java"));
     EXPECT_TRUE(java.contains("class spot") && type.contains("class SPOT")) << java.toStdString();
@@ -322,8 +324,29 @@ TEST_F(EditorBuildRuns, AConvertedProjectIsTheUsersAndBuildsAsItIs) {
     EXPECT_FALSE(refused.contains("Program compiled"));
     EXPECT_EQ(readFile(base + ".java"), java);
     EXPECT_EQ(readFile(folder("converted/SPOT.java")), type);
+    const auto noInclude = [&](const char* after) {
+        const QByteArray project = readFile(base + ".tbp");
+        EXPECT_FALSE(project.contains("Include=") || project.contains("Floats=true"))
+            << after << "\n"
+            << project.toStdString();
+    };
+    noInclude("F4");
+    prompter.reply(base + ".tbp");
+    window->menus().mSaveAsAction->trigger();
+    noInclude("Save As");
+    // The message's own advice: the Java out of the folder, and the unchanged game compiles.
+    QDir().mkpath(folder("aside"));
+    for (const char* name : {"spot.java", "SPOT.java"})
+        ASSERT_TRUE(QFile::rename(folder("converted/") + name, folder("aside/") + name));
+    const QString compiled = run(&Editor::Build, 0);
+    EXPECT_TRUE(compiled.contains("\nProgram compiled\n")) << compiled.toStdString();
+    noInclude("the next F4");
+    for (const char* name : {"spot.java", "SPOT.java"})
+        ASSERT_TRUE(QFile::rename(folder("aside/") + name, folder("converted/") + name));
 
     window->menus().mCompilerJ2ME->trigger();
+    EXPECT_TRUE(references.usesInclude && references.usesFloats && references.usesMM);
+    EXPECT_EQ(references.includes, QStringList{"SPOT"});
     const QString output = run(&Editor::Build, 0);
     EXPECT_TRUE(output.startsWith("Executing: " + kit("Build-Linux"))) << output.toStdString();
     EXPECT_TRUE(output.contains("\nProgram compiled\n")) << output.toStdString();

@@ -182,13 +182,19 @@ TEST_F(FtpWindowTest, FailedUploadsShowTheirFailureAndKeepTheWindowOpen) {
         // A host that is no host name.
         window->getBrowser()->hostField()->setText("bad host");
         EXPECT_EQ(upload(*window, path), QStringList({"Invalid host name bad host"}));
+        // A name nobody knows, in the kit's words.
+        window->getBrowser()->hostField()->setText("no-such-host.invalid");
+        EXPECT_EQ(upload(*window, path),
+                  QStringList({"Could not upload game.jar: Unknown host name: no address was found for "
+                               "no-such-host.invalid."}));
         // The server gone: its port is closed.
         window->getBrowser()->hostField()->setText("127.0.0.1");
         server.stop();
-        const QStringList refused = upload(*window, path);
-        ASSERT_EQ(refused.size(), 1);
-        EXPECT_TRUE(refused[0].startsWith("Could not upload game.jar: ")) << refused[0].toStdString();
-        EXPECT_TRUE(refused[0].contains("connect", Qt::CaseInsensitive)) << refused[0].toStdString();
+        EXPECT_EQ(
+            upload(*window, path),
+            QStringList(QStringLiteral("Could not upload game.jar: Nothing listens on port %1 of 127.0.0.1: "
+                                       "the connection was refused.")
+                            .arg(server.port())));
         const QStringList missing = upload(*window, local.filePath("gone.jar"));
         ASSERT_EQ(missing.size(), 1);
         EXPECT_TRUE(missing[0].startsWith("Could not open file " + local.filePath("gone.jar")));
@@ -225,10 +231,10 @@ TEST_F(FtpWindowTest, FailedUploadsShowTheirFailureAndKeepTheWindowOpen) {
         const QStringList errors = upload(*window, path);
         ticker.stop();
         EXPECT_LT(timer.elapsed(), 30000);
-        ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors[0].startsWith("Could not upload game.jar: ") &&
-                    (errors[0].contains("No data received") || errors[0].contains("timed out")))
-            << errors[0].toStdString();
+        EXPECT_EQ(errors, QStringList(QStringLiteral("Could not upload game.jar: No answer within 1 s from "
+                                                     "127.0.0.1, port %1: it took the connection but said "
+                                                     "nothing more.")
+                                          .arg(silent.port())));
         EXPECT_EQ(silent.connections(), 1);
         EXPECT_GE(busyTicks, 3);
         EXPECT_GE(painted.count, 3);

@@ -427,9 +427,10 @@ TEST_F(ProjectFileTest, JavaDescriptorCarriesTheOptionsInTheBuildersOrder) {
         EXPECT_TRUE(lines.contains(line)) << line;
 }
 
-// A converted project takes the kit's API, the libraries the translation used and the record-type classes
-// it wrote (as includes), from the compiler's descriptor of the conversion.
-TEST_F(ProjectFileTest, AConvertedProjectTakesWhatItsTranslationUsed) {
+// A conversion makes a Java project of the kit's API, the libraries the translation used and the
+// record-type classes it wrote (as includes), from the compiler's descriptor of the conversion; the project
+// itself is left as it was.
+TEST_F(ProjectFileTest, AConversionMakesWhatItsTranslationUsedApart) {
     const QString descriptor = dir.filePath("game.tbx");
     testing::writeFile(descriptor,
                        "Main=game\r\nInclude0=util\r\nObject0=FALLER\r\nObject1=SHIP\r\n3D=true\r\n"
@@ -437,17 +438,20 @@ TEST_F(ProjectFileTest, AConvertedProjectTakesWhatItsTranslationUsed) {
     references.includes = {"util", "SHIP"};
     references.usesFloats = true;
     references.usesMM = true;
-    EXPECT_EQ(takeConvertedOptions(references, descriptor), std::nullopt);
-    EXPECT_TRUE(references.usesInclude && references.uses3D && references.usesMappy);
-    EXPECT_FALSE(references.usesFloats || references.usesMM);
-    EXPECT_EQ(references.includes, QStringList({"util", "SHIP", "FALLER"}));
-    EXPECT_TRUE(projectFileLines(references, 0, flags(1, 0, 0, 0, 0)).contains("CLDC=11"));
+    const References before = references;
+    const ConvertedJava made = convertedJava(references, descriptor);
+    EXPECT_EQ(made.refused, std::nullopt);
+    EXPECT_EQ(made.conversion.types, QStringList({"FALLER", "SHIP"}));
+    EXPECT_EQ(made.conversion.javaOptions, (J2meOptions{true, false, true, false, true}));
+    EXPECT_EQ(references.includes, before.includes);
+    EXPECT_EQ(references.j2meOptions(), before.j2meOptions());
 
     // A record type the project file cannot take is said, not dropped silently.
     references.includes = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "SHIP"};
-    const std::optional<QString> refused = takeConvertedOptions(references, descriptor);
-    ASSERT_TRUE(refused.has_value());
-    EXPECT_TRUE(refused->contains("10"));
+    const ConvertedJava full = convertedJava(references, descriptor);
+    ASSERT_TRUE(full.refused.has_value());
+    EXPECT_TRUE(full.refused->contains("10"));
+    EXPECT_EQ(full.conversion.types, QStringList{});
     EXPECT_EQ(references.includes.size(), 10);
 }
 

@@ -121,26 +121,33 @@ protected:
 // plain box: the project file a save writes makes the name the program's Java class, whatever is marked.
 TEST_F(ProjectSideTest, SaveToANewPlaceTakesTheChosenNameAndWritesEveryTab) {
     const QString notAClass = "Error: The project name cannot be the name of the program's Java class: ";
+    const QString ofAType =
+        "Error: The project name cannot be the name of one of the program's record types: ";
     const struct {
         const char* chosen;
         const char* name;
         const char* refused = nullptr;
         bool windowsOnly = false;  // the one target marked builds byte tokens, no Java class
         bool noneMarked = false;
-    } rows[] = {{"game", "game"},
-                {"game.tbp", "game"},
-                {"game", "game", nullptr, false, true},
-                {"game.TBP", nullptr, "game.TBP\nThe name holds \".\"", true},
-                {"game.TBP", nullptr, "game.TBP\nThe name holds \".\""},
-                {"Sky Two", nullptr, "Sky Two\nThe name holds a blank", false, true},
-                {"Sky Two.tbp", nullptr, "Sky Two\nThe name holds a blank", true}};
+        const char* program = "PRINT 1";
+    } rows[] = {
+        {"game", "game"},
+        {"PT", nullptr, "PT\nThe program declares TYPE PT", false, false, "TYPE PT\nDIM X\nENDTYPE"},
+        {"PT.tbp", nullptr, "PT\nThe program declares TYPE PT", false, true, "type pt : DIM X : ENDTYPE"},
+        {"GAME", "GAME", nullptr, false, false, "TYPE PT\nDIM X\nENDTYPE\nPRINT 1"},
+        {"game.tbp", "game"},
+        {"game", "game", nullptr, false, true},
+        {"game.TBP", nullptr, "game.TBP\nThe name holds \".\"", true},
+        {"game.TBP", nullptr, "game.TBP\nThe name holds \".\""},
+        {"Sky Two", nullptr, "Sky Two\nThe name holds a blank", false, true},
+        {"Sky Two.tbp", nullptr, "Sky Two\nThe name holds a blank", true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.chosen);
         references.saved = false;
         Editor& editor = open();
         editor.targets().setMarked(BuildTargets::J2meDevices, !row.windowsOnly && !row.noneMarked);
         editor.targets().setMarked(BuildTargets::Windows, row.windowsOnly);
-        testing::tabPane(editor, 0)->appendPlainText("PRINT 1");
+        testing::tabPane(editor, 0)->appendPlainText(row.program);
         prompter.clear();
         prompter.reply(project(QString("place/") + row.chosen));
         QDir().mkpath(project("place"));
@@ -151,7 +158,9 @@ TEST_F(ProjectSideTest, SaveToANewPlaceTakesTheChosenNameAndWritesEveryTab) {
             EXPECT_EQ(shown.kind, ui::testing::Question::Error);
             EXPECT_EQ(shown.title, "Project Name");
             // The refusal's line, then the rule the name breaks.
-            EXPECT_TRUE(shown.text.startsWith(notAClass + row.refused)) << shown.text.toStdString();
+            EXPECT_TRUE(shown.text.startsWith((QString(row.refused).contains("TYPE") ? ofAType : notAClass) +
+                                              row.refused))
+                << shown.text.toStdString();
             EXPECT_TRUE(reporter.reports.isEmpty());
             EXPECT_FALSE(references.saved);
             EXPECT_TRUE(QDir(project("place")).isEmpty());
@@ -163,7 +172,7 @@ TEST_F(ProjectSideTest, SaveToANewPlaceTakesTheChosenNameAndWritesEveryTab) {
         EXPECT_EQ(references.LoadedPath, project("place/"));
         EXPECT_TRUE(references.saved);
         EXPECT_EQ(titles(), QStringList{"Main.bss"});
-        EXPECT_TRUE(utf8(readFile(project("place/Main.bss"))).endsWith("PRINT 1"));
+        EXPECT_TRUE(utf8(readFile(project("place/Main.bss"))).endsWith(row.program));
         EXPECT_TRUE(utf8(readFile(project(QString("place/") + row.name + ".tbp"))).contains("Platform=TB\n"));
         QDir(project("place")).removeRecursively();
         side.reset();
@@ -420,7 +429,13 @@ TEST_F(ProjectSideTest, ProjectSettingsNeedBothFieldsAndASafeName) {
     Editor& editor = open();
     references.projectName = "game";
     references.projectCompany = "Firm";
-    ProjectScreen screen(&editor, references);
+    // The program's record types, in its main source and in a source include on disk, are classes beside
+    // the program's own; a commented one is none.
+    references.LoadedPath = project();
+    references.includes = QStringList{"util"};
+    writeFile(project("util.bss"), "TYPE LIB\nDIM Y\nENDTYPE\n");
+    testing::tabPane(editor, 0)->setPlainText("TYPE PT\nDIM X\nENDTYPE\nREM TYPE OLD\n");
+    ProjectScreen screen(&editor, references, editor.programText());
     auto* name = testing::part<QLineEdit>(&screen, "textfield1");
     auto* company = testing::part<QLineEdit>(&screen, "textfield2");
     EXPECT_EQ(name->text(), "game");
@@ -432,6 +447,8 @@ TEST_F(ProjectSideTest, ProjectSettingsNeedBothFieldsAndASafeName) {
     // rule the name breaks on a line of its own.
     const QString notAFile = "Error: The project name must be a file name in the project folder: ";
     const QString notAClass = "Error: The project name cannot be the name of the program's Java class: ";
+    const QString ofAType =
+        "Error: The project name cannot be the name of one of the program's record types: ";
     const struct {
         const char* name;
         const char* company;
@@ -452,6 +469,11 @@ TEST_F(ProjectSideTest, ProjectSettingsNeedBothFieldsAndASafeName) {
                      "and a-z, the digits 0-9 and \"_\".",
          true},
         {"new", "x", true, false, notAClass + "new\n\"new\" is a word of the Java language."},
+        {"PT", "x", true, false,
+         ofAType + "PT\nThe program declares TYPE PT: a record type is a class of its own, beside the "
+                   "program's class, which has the project's name."},
+        {"LIB", "x", true, false, ofAType + "LIB\nThe program declares TYPE LIB"},
+        {"OLD", "", false, true, {}},
         {"ok", "", false, true, {}},
         {"Fresh", "Co", false, true, {}}};
     for (const auto& row : rows) {
@@ -634,10 +656,19 @@ TEST_F(ProjectSideTest, ConvertKeepsTheJavaAndOpensItOnlyAfterASuccess) {
     EXPECT_EQ(titles(), QStringList({"Main.bss", "game.java"}));
     EXPECT_EQ(text(1), "class converted {}\n");
     EXPECT_TRUE(output().endsWith("\nAttempting to load Java file " + project("game.java")));
-    // The converted project carries the options its Java needs, ticked in the panel.
-    EXPECT_TRUE(references.usesInclude && references.usesFloats);
-    EXPECT_FALSE(references.uses3D || references.usesMM || references.usesMappy);
-    EXPECT_TRUE(box(1)->isChecked() && box(3)->isChecked());
+    // The project stays as it was: the options the converted Java needs wait for the switch to J2ME,
+    // then are ticked in the panel, and go with a switch back.
+    const auto javaOptions = [&](bool java) {
+        EXPECT_EQ(references.usesInclude && references.usesFloats, java);
+        EXPECT_FALSE(references.uses3D || references.usesMM || references.usesMappy);
+        EXPECT_EQ(box(1)->isChecked() && box(3)->isChecked(), java);
+        EXPECT_EQ(box(1)->isChecked() || box(3)->isChecked(), java);
+    };
+    javaOptions(false);
+    for (const bool java : {true, false, true}) {
+        ProjectSide::chooseLanguage(editor, java ? "J2ME" : "TB");
+        javaOptions(java);
+    }
 }
 
 TEST_F(ProjectSideTest, AJavaProjectStartsTheBuildProgramOnItsDescriptor) {

@@ -11,7 +11,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
+#include <fstream>
 #include <random>
+#include <regex>
+#include <set>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -24,6 +28,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 #include "scoped_settings.h"
 #include "scripted_prompter.h"
 #include "test_servers.h"
+#include "transfer_failure.h"
 #include "update_check.h"
 
 namespace editor {
@@ -186,51 +191,63 @@ TEST_F(UpdateTest, AVersionFileWithoutTwoNumbersShowsTheNumberFailure) {
     EXPECT_TRUE(button(wizard, "okButton")->isEnabled());  // the user can try again
 }
 
-TEST_F(UpdateTest, AFailedDownloadSaysTheServerCouldNotBeReachedAndLeavesNoFile) {
-    const QString unreachable = "Could not reach the update server: ";
+// A failed download says why in the kit's words, the reason on a line of its own, and leaves no file.
+TEST_F(UpdateTest, AFailedDownloadSaysWhyAndLeavesNoFile) {
+    const QString noFile = "No version file from the update server:\n";
     LoopbackServer missing(LoopbackServer::httpReply("<html>Not here</html>", "404 Not Found"));
     LoopbackServer broken(LoopbackServer::httpReply("17\n0\n", "500 Internal Server Error"));
-    const UpdateSite sites[] = {
-        siteOf(missing),
-        siteOf(broken),
-        {QString("http://127.0.0.1:%1/TesvoZorid/Version.txt").arg(LoopbackServer::deadPort()), kPage,
-         kPatient},
+    LoopbackServer hangsUp({}, LoopbackServer::HangUp);
+    const int dead = LoopbackServer::deadPort();
+    const auto at = [](int port) { return QString("http://127.0.0.1:%1/TesvoZorid/Version.txt").arg(port); };
+    const struct {
+        QString versionFile;
+        QString why;
+    } rows[] = {
+        {siteOf(missing).versionFile, "Error answer from 127.0.0.1: HTTP status 404, not found."},
+        {siteOf(broken).versionFile, "Error answer from 127.0.0.1: HTTP status 500, the server failed."},
+        {at(dead), QString("Nothing listens on port %1 of 127.0.0.1: the connection was refused.").arg(dead)},
+        {at(hangsUp.port()),
+         QString("No answer from 127.0.0.1, port %1: it closed the connection without a word.")
+             .arg(hangsUp.port())},
+        {"http://www.no-such-host.invalid/TesvoZorid/Version.txt",
+         "Unknown host name: no address was found for www.no-such-host.invalid."},
     };
-    for (const UpdateSite& site : sites) {
-        SCOPED_TRACE(site.versionFile.toStdString());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.versionFile.toStdString());
         // A file left by an earlier run is never taken for the answer.
         QFile stale(versionFile());
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
         stale.write("99\n0\n");
         stale.close();
         reporter.reports.clear();
-        Update wizard(nullptr, site);
+        Update wizard(nullptr, {row.versionFile, kPage, kPatient});
         wizard.show();
         check(wizard);
         ASSERT_EQ(reporter.reports.size(), 1);
-        EXPECT_TRUE(reporter.reports[0].heading.startsWith(unreachable))
-            << reporter.reports[0].heading.toStdString();
+        EXPECT_EQ(reporter.reports[0].heading, noFile + row.why);
         EXPECT_EQ(reporter.reports[0].detail, "Download engine");
         EXPECT_FALSE(QFile::exists(versionFile()));
         EXPECT_TRUE(prompter.questions().empty());
     }
-    EXPECT_TRUE(reporter.reports[0].heading.contains("Couldn't connect") ||
-                reporter.reports[0].heading.contains("Failed to connect"));
+}
 
-    // A kit folder the file cannot be written into.
+// The version file goes into the kit folder where it can; a kit folder the user may not write changes
+// nothing of the answer.
+TEST_F(UpdateTest, AValidAnswerIsShownWhereverTheKitLies) {
     LoopbackServer server(LoopbackServer::httpReply("17\n0\n"));
     QFile regular(kit.filePath("regular"));
     ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
     regular.close();
     testing::KitFolder blocked(regular.fileName() + "/kit");
-    reporter.reports.clear();
+    prompter.reply(Answer::No);
     Update wizard(nullptr, siteOf(server));
     wizard.show();
     check(wizard);
-    ASSERT_EQ(reporter.reports.size(), 1);
-    EXPECT_TRUE(
-        reporter.reports[0].heading.startsWith("Cannot write " + regular.fileName() + "/kit/Version.txt: "))
-        << reporter.reports[0].heading.toStdString();
+    EXPECT_TRUE(reporter.reports.isEmpty()) << reporter.reports.value(0).heading.toStdString();
+    EXPECT_EQ(prompter.texts(),
+              QStringList(
+                  {"A new version of Tesvo Zorid exists, would you like to be taken to the download page?"}));
+    EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 // Anyone on the way can answer plain HTTP. At most a few KiB are read, on the download's thread; an
@@ -306,8 +323,11 @@ TEST_F(UpdateTest, TheDialogHandlesEventsWhileAServerNeverAnswersUntilTheTimeOut
     EXPECT_TRUE(ui::testing::waitUntil([&] { return !wizard.isDownloading(); }, 60000));
     EXPECT_LT(timer.elapsed(), 30000);
     ASSERT_EQ(reporter.reports.size(), 1);
-    EXPECT_TRUE(reporter.reports[0].heading.startsWith("Could not reach the update server: No data received"))
-        << reporter.reports[0].heading.toStdString();
+    EXPECT_EQ(
+        reporter.reports[0].heading,
+        QString("No version file from the update server:\nNo answer within 5 s from 127.0.0.1, port %1: it "
+                "took the connection but said nothing more.")
+            .arg(silent.port()));
     EXPECT_EQ(bar(wizard)->maximum(), 100);
     EXPECT_TRUE(button(wizard, "okButton")->isEnabled());
 }
@@ -389,6 +409,169 @@ TEST_F(UpdateTest, ThroughTinyproxyTheRequestReachesTheServerViaTheProxy) {
     EXPECT_TRUE(server.lastRequest().contains("\r\nVia: 1.1 tinyproxy (tinyproxy/"))
         << server.lastRequest().toStdString();
     EXPECT_TRUE(proxy.log().contains("/TesvoZorid/Version.txt")) << proxy.log().toStdString();
+}
+
+// The failures of the transfer library as the header this build uses lists them: each name with its number,
+// counted from CURLE_OK = 0 as the enumeration does.
+std::vector<std::pair<std::string, int>> transferLibraryFailures() {
+    std::ifstream header(TZ_CURL_HEADER);
+    std::vector<std::pair<std::string, int>> codes;
+    const std::regex enumerator(R"(^\s*(CURLE_[A-Z0-9_]+|CURL_LAST)\b[^,]*,?)");
+    bool inList = false;
+    for (std::string line; std::getline(header, line);) {
+        if (line.find("CURLE_OK = 0") != std::string::npos) inList = true;
+        if (!inList) continue;
+        std::smatch match;
+        if (!std::regex_search(line, match, enumerator)) continue;
+        if (match[1] == "CURL_LAST") break;
+        codes.emplace_back(match[1], int(codes.size()));
+    }
+    return codes;
+}
+
+// What the FTP window and the update check say when a transfer fails: one sentence of the kit's, the reason
+// first, naming where, for every failure of the transfer library. The rows give each sentence; the list of
+// the library's failures, read from its header, is gone through whole.
+TEST(TransferFailures, EveryFailureOfTheTransferLibraryIsToldInTheKitsWords) {
+    using std::chrono::milliseconds;
+    const QString ftp = "ftp://127.0.0.83/game.jar";
+    const QString http = "http://www.tesvozorid.example/TesvoZorid/Version.txt";
+    const QString socks = "socks5://127.0.0.1:1080";
+    const auto failure = [](CURLcode code, const QString& url) {
+        ui::TransferFailure made;
+        made.code = code;
+        made.url = url;
+        return made;
+    };
+    const auto with = [](ui::TransferFailure made, auto change) {
+        change(made);
+        return made;
+    };
+    const struct {
+        ui::TransferFailure failure;
+        QString said;
+    } rows[] = {
+        {with(failure(CURLE_COULDNT_CONNECT, ftp), [](auto& f) { f.osError = ECONNREFUSED; }),
+         "Nothing listens on port 21 of 127.0.0.83: the connection was refused."},
+        {with(failure(CURLE_COULDNT_CONNECT, ftp),
+              [&](auto& f) {
+                  f.osError = ECONNREFUSED;
+                  f.proxy = socks;
+              }),
+         "Nothing listens at the proxy 127.0.0.1:1080: the connection was refused."},
+        {with(failure(CURLE_COULDNT_CONNECT, ftp), [](auto& f) { f.osError = EHOSTUNREACH; }),
+         "No way to 127.0.0.83: the network cannot reach it."},
+        {with(failure(CURLE_COULDNT_CONNECT, ftp), [](auto& f) { f.osError = EACCES; }),
+         "No connection could be made to 127.0.0.83, port 21."},
+        {with(failure(CURLE_COULDNT_CONNECT, ftp),
+              [&](auto& f) {
+                  f.proxy = socks;
+                  f.connected = true;
+              }),
+         "The proxy 127.0.0.1:1080 would not connect to 127.0.0.83, port 21."},
+        {with(failure(CURLE_PROXY, ftp), [&](auto& f) { f.proxy = socks; }),
+         "The proxy 127.0.0.1:1080 would not connect to 127.0.0.83, port 21."},
+        {with(failure(CURLE_OPERATION_TIMEDOUT, ftp),
+              [](auto& f) {
+                  f.connected = true;
+                  f.waited = milliseconds(30002);
+              }),
+         "No answer within 30 s from 127.0.0.83, port 21: it took the connection but said nothing more."},
+        {with(failure(CURLE_OPERATION_TIMEDOUT, http),
+              [](auto& f) {
+                  f.connected = true;
+                  f.proxy = "http://127.0.0.1:8888";
+                  f.waited = milliseconds(60000);
+              }),
+         "No answer within 60 s from www.tesvozorid.example, port 80, through the proxy 127.0.0.1:8888."},
+        {with(failure(CURLE_OPERATION_TIMEDOUT, http), [](auto& f) { f.waited = milliseconds(29996); }),
+         "No answer within 30 s from www.tesvozorid.example, port 80: no connection was made."},
+        {with(failure(CURLE_COULDNT_CONNECT, http),
+              [](auto& f) {
+                  f.osError = ETIMEDOUT;
+                  f.waited = milliseconds(127000);
+              }),
+         "No answer within 127 s from www.tesvozorid.example, port 80: no connection was made."},
+        {with(failure(CURLE_ABORTED_BY_CALLBACK, http), [](auto& f) { f.stalled = milliseconds(60000); }),
+         "The transfer stalled: nothing more came from www.tesvozorid.example, port 80 for 60 s."},
+        {failure(CURLE_COULDNT_RESOLVE_HOST, http),
+         "Unknown host name: no address was found for www.tesvozorid.example."},
+        {with(failure(CURLE_COULDNT_RESOLVE_PROXY, http), [](auto& f) { f.proxy = "proxy.example:8080"; }),
+         "Unknown proxy: no address was found for the proxy proxy.example:8080 on the way to "
+         "www.tesvozorid.example."},
+        {failure(CURLE_GOT_NOTHING, http),
+         "No answer from www.tesvozorid.example, port 80: it closed the connection without a word."},
+        {failure(CURLE_RECV_ERROR, ftp),
+         "The connection to 127.0.0.83, port 21 broke off before the transfer ended."},
+        {failure(CURLE_WEIRD_SERVER_REPLY, ftp),
+         "An answer the kit cannot read came from 127.0.0.83, port 21: is an FTP server there?"},
+        {failure(CURLE_WEIRD_SERVER_REPLY, http),
+         "An answer the kit cannot read came from www.tesvozorid.example, port 80: is a web server there?"},
+        {failure(CURLE_LOGIN_DENIED, ftp),
+         "Login refused: 127.0.0.83 did not accept the user name and password."},
+        {failure(CURLE_UPLOAD_FAILED, ftp),
+         "Refused by 127.0.0.83: the server would not carry out the request."},
+        {failure(CURLE_REMOTE_FILE_NOT_FOUND, ftp), "No such file on 127.0.0.83."},
+        {failure(CURLE_REMOTE_DISK_FULL, ftp), "No room left on 127.0.0.83: its disk is full."},
+        {with(failure(CURLE_HTTP_RETURNED_ERROR, http), [](auto& f) { f.httpStatus = 404; }),
+         "Error answer from www.tesvozorid.example: HTTP status 404, not found."},
+        {with(failure(CURLE_HTTP_RETURNED_ERROR, http), [](auto& f) { f.httpStatus = 418; }),
+         "Error answer from www.tesvozorid.example: HTTP status 418."},
+        {failure(CURLE_FTP_WEIRD_PASV_REPLY, ftp),
+         "No data connection to 127.0.0.83: the second connection a transfer needs could not be made."},
+        {failure(CURLE_PEER_FAILED_VERIFICATION, "https://www.tesvozorid.example/"),
+         "No secure connection to www.tesvozorid.example, port 443: its certificate or encryption could not "
+         "be "
+         "used."},
+        {failure(CURLE_TOO_MANY_REDIRECTS, http),
+         "Too many redirections: www.tesvozorid.example kept sending the kit elsewhere."},
+        {failure(CURLE_UNSUPPORTED_PROTOCOL, "gopher://127.0.0.1/"),
+         "Not an address the kit fetches, or a redirection to one: gopher://127.0.0.1/."},
+        {failure(CURLE_URL_MALFORMAT, "ftp://[::1"), "Not a valid address: ftp://[::1."},
+        {failure(CURLE_WRITE_ERROR, http), "What came from www.tesvozorid.example could not be kept."},
+        {failure(CURLE_READ_ERROR, ftp), "The file to send to 127.0.0.83 could not be read."},
+        {failure(CURLE_FILE_COULDNT_READ_FILE, "file:///no/such.syn"),
+         "The file /no/such.syn could not be read."},
+        {failure(CURLE_FILESIZE_EXCEEDED, http),
+         "Too large: the file on www.tesvozorid.example is more than the kit takes."},
+        {failure(CURLE_OUT_OF_MEMORY, ftp), "Not enough memory left to talk to 127.0.0.83."},
+        {failure(CURLE_ABORTED_BY_CALLBACK, ftp), "Cancelled"},
+        {failure(CURLE_UNKNOWN_OPTION, ftp),
+         "The kit's network library failed while talking to 127.0.0.83 (its failure 48)."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(curl_easy_strerror(row.failure.code));
+        EXPECT_EQ(ui::describeTransferFailure(row.failure), row.said);
+    }
+
+    // The failures that come of the kit's own use of the library (an option it lacks, a protocol the kit
+    // never asks for), never of a connection, and those the library no longer gives.
+    const std::set<std::string> kitsOwnUse = {"CURLE_FAILED_INIT",          "CURLE_NOT_BUILT_IN",
+                                              "CURLE_FUNCTION_NOT_FOUND",   "CURLE_BAD_FUNCTION_ARGUMENT",
+                                              "CURLE_INTERFACE_FAILED",     "CURLE_UNKNOWN_OPTION",
+                                              "CURLE_SETOPT_OPTION_SYNTAX", "CURLE_LDAP_CANNOT_BIND",
+                                              "CURLE_LDAP_SEARCH_FAILED",   "CURLE_NO_CONNECTION_AVAILABLE",
+                                              "CURLE_RECURSIVE_API_CALL"};
+    const auto codes = transferLibraryFailures();
+    ASSERT_EQ(codes.size(), std::size_t(CURL_LAST)) << TZ_CURL_HEADER;
+    EXPECT_EQ(codes[CURLE_COULDNT_CONNECT].first, "CURLE_COULDNT_CONNECT");
+    EXPECT_EQ(codes[CURLE_UNRECOVERABLE_POLL].first, "CURLE_UNRECOVERABLE_POLL");
+    for (const auto& [name, number] : codes) {
+        if (number == CURLE_OK) continue;
+        SCOPED_TRACE(name);
+        const auto code = static_cast<CURLcode>(number);
+        const QString library = QString::fromUtf8(curl_easy_strerror(code));
+        for (const QString& url : {ftp, http}) {
+            const QString said = ui::describeTransferFailure(failure(code, url));
+            EXPECT_FALSE(said.contains(library, Qt::CaseInsensitive)) << said.toStdString();
+            EXPECT_FALSE(said.contains("curl", Qt::CaseInsensitive)) << said.toStdString();
+            if (code == CURLE_ABORTED_BY_CALLBACK) continue;
+            EXPECT_TRUE(said.contains(QUrl(url).host())) << said.toStdString();
+            EXPECT_TRUE(said.endsWith('.') || said.endsWith('?')) << said.toStdString();
+            const bool ownUse = kitsOwnUse.count(name) || name.find("OBSOLETE") != std::string::npos;
+            EXPECT_EQ(said.startsWith("The kit's network library failed"), ownUse) << said.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -54,13 +54,32 @@ public:
 
 // A heading or detail may carry text from outside (a server's answer): a few lines, none wider than
 // three quarters of the screen, shown as plain text, so that the window and its Dismiss button fit on the
-// screen whatever came.
+// screen whatever came. A line too wide goes on on the next at a blank while lines are left, so that a
+// sentence is read whole; only what still does not fit is cut.
 QString fitted(const QString& text, const QFont& font) {
+    constexpr qsizetype kLines = 3;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int widest = screen ? screen->availableGeometry().width() * 3 / 4 : 960;
     const QFontMetrics metrics(font);
-    QStringList lines = ui::clipOutsideText(text, 3, 200).split('\n');
-    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, widest);
+    QStringList lines;
+    for (QString rest : ui::clipOutsideText(text, kLines, 200).split('\n')) {
+        if (lines.size() == kLines) {
+            lines.last() = metrics.elidedText(lines.last() + QStringLiteral(" ..."), Qt::ElideRight, widest);
+            break;
+        }
+        while (lines.size() + 1 < kLines && metrics.horizontalAdvance(rest) > widest) {
+            qsizetype cut = -1;
+            for (qsizetype blank = rest.indexOf(' ');
+                 blank > 0 && metrics.horizontalAdvance(rest.left(blank)) <= widest;
+                 blank = rest.indexOf(' ', blank + 1)) {
+                cut = blank;
+            }
+            if (cut <= 0) break;
+            lines << rest.left(cut);
+            rest = rest.mid(cut + 1);
+        }
+        lines << metrics.elidedText(rest, Qt::ElideRight, widest);
+    }
     return lines.join('\n');
 }
 

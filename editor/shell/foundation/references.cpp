@@ -18,6 +18,14 @@ std::optional<QString> References::getFileFromPath(const QString& path) {
     return name.left(dot);
 }
 
+void References::setJ2meOptions(const J2meOptions& options) {
+    uses3D = options.uses3D;
+    usesFloats = options.usesFloats;
+    usesInclude = options.usesInclude;
+    usesMM = options.usesMM;
+    usesMappy = options.usesMappy;
+}
+
 bool References::longIncludeExists(const QString& path) const {
     const std::optional<QString> name = getFileFromPath(path);
     return name && includes.contains(*name, Qt::CaseSensitive);

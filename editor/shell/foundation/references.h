@@ -7,6 +7,29 @@
 
 namespace editor {
 
+// The J2ME options, the boxes of the options panel (projects/j2me_panel.h).
+struct J2meOptions {
+    bool uses3D = false;
+    bool usesFloats = false;
+    bool usesInclude = false;
+    bool usesMM = false;
+    bool usesMappy = false;
+    bool operator==(const J2meOptions&) const = default;
+};
+
+// What a conversion made for the project in Java, kept apart from the project while it is of the kit's
+// language: a switch to J2ME joins its record-type classes to the includes and gives the project its
+// options, a switch back takes them out again and gives back the options the project had.
+struct Conversion {
+    QStringList types;  // the record-type classes the converted Java needs, as Java includes
+    J2meOptions javaOptions;
+    // While the project is in Java: the types that joined its includes (the others were includes
+    // already), and the options it had in the kit's language.
+    bool joined = false;
+    QStringList added;
+    J2meOptions kitOptions;
+};
+
 class References {
 public:
     // The folders default to the kit folder (environment.h) as it is when the context is made.
@@ -40,6 +63,10 @@ public:
     bool usesInclude = false;
     bool usesMM = false;
     bool usesMappy = false;
+    J2meOptions j2meOptions() const { return {uses3D, usesFloats, usesInclude, usesMM, usesMappy}; }
+    void setJ2meOptions(const J2meOptions& options);
+    // The last conversion's Java project, until the project is closed.
+    std::optional<Conversion> conversion;
     QString fixed;  // the last manual entry; empty when it was cancelled
 
     // The tab slots of the main window's sources (shell/window/source_tabs.cpp).

@@ -217,6 +217,7 @@ void Actions::goToLineNumber() {
 void Actions::chooseLanguage(bool tesvo) {
     // Choosing the current language switches to the other one.
     const bool toJava = tesvo ? isMarked(init_.mCompilerTesvo) : !isMarked(init_.mCompilerJ2ME);
+    followConversion(toJava);
     if (toJava) {
         doJava();
     } else {
@@ -277,6 +278,28 @@ void Actions::followMainSource() {
     if (const int open = editor_.tabIndexOf(refs.mainName + refs.fileExt); open >= 0) refs.mainScreen = open;
 }
 
+void Actions::followConversion(bool java) {
+    References& refs = references();
+    if (!refs.conversion || refs.conversion->joined == java) return;
+    Conversion& conversion = *refs.conversion;
+    if (java) {
+        conversion.added.clear();
+        for (const QString& type : conversion.types) {
+            if (refs.includes.contains(type)) continue;
+            refs.includes << type;
+            conversion.added << type;
+        }
+        conversion.kitOptions = refs.j2meOptions();
+        refs.setJ2meOptions(conversion.javaOptions);
+    } else {
+        for (const QString& type : conversion.added) refs.includes.removeOne(type);
+        // Options changed in Java are the Java project's, for the next switch.
+        conversion.javaOptions = refs.j2meOptions();
+        refs.setJ2meOptions(conversion.kitOptions);
+    }
+    conversion.joined = java;
+}
+
 void Actions::showModel() {
     const BuildTargets& model = editor_.targets();
     setMarked(init_.mDeployJava, model.isMarked(BuildTargets::J2meDevices));
@@ -301,6 +324,7 @@ void Actions::followModel() {
 }
 
 void Actions::setLanguage(const QString& language) {
+    followConversion(language == "J2ME");
     if (language == "J2ME") {
         doJava();
     } else {

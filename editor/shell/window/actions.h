@@ -74,6 +74,8 @@ private:
     void showLanguage(bool java);
     // The project's main source and extension follow its language; no tab is renamed.
     void followMainSource();
+    // A conversion's Java project joins a project switched to J2ME and leaves it with a switch back.
+    void followConversion(bool java);
 
     Init& init_;
     Editor& editor_;

@@ -145,6 +145,10 @@ public:
     // failed to load, or the main source is neither open nor there. A Java project has none: only the
     // refusal is checked.
     bool writeAllFilesX();
+    // The program a compile of the kit's language reads, as the execution copy joins it: the main
+    // source's text and each source include's (its tab, else its file). Nothing is asked or written; a
+    // source that cannot be read adds nothing.
+    QString programText() const;
     void deleteAllFilesX();
     // The execution copy LoadedPath + projectName + "X.bss", which every compile of the kit's language
     // writes.

@@ -50,7 +50,8 @@ public:
     virtual ~ProjectTools() = default;
     // A new panel for the window to own; nullptr for none.
     virtual QWidget* newOptionsPanel(References& references) = 0;
-    // The language switch: the panel's boxes can be ticked in a Java project only.
+    // The language switch: the panel's boxes can be ticked in a Java project only; they show the options
+    // the project has after the switch.
     virtual void enableOptions(bool java) = 0;
     // A fresh project: every box unticked.
     virtual void clearOptions() = 0;

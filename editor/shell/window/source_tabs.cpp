@@ -180,6 +180,7 @@ bool Editor::reset(bool fresh) {
     references_.references.clear();
     references_.includes.clear();
     references_.kitMainName.reset();
+    references_.conversion.reset();
     // A closed project leaves nothing of itself: the next save asks where, the options start unset.
     references_.LoadedPath = kitFolder() + References::sep;
     references_.projectName = res("myProject");
@@ -569,6 +570,25 @@ bool Editor::writeAllFilesX() {
         return false;
     }
     return true;
+}
+
+QString Editor::programText() const {
+    const auto source = [this](int index, const QString& path) {
+        if (index >= 0) return tabText(index) + '\n';
+        if (!files().status(path).isFile) return QString();
+        const TextRead read = readTextFile(path);
+        return read.failure ? QString() : read.text + '\n';
+    };
+    QString text =
+        source(mainSourceTab(), references_.LoadedPath + references_.mainName + references_.fileExt);
+    for (const QString& entry : references_.includes) {
+        // A Java class among the includes is no part of it.
+        if (tabIndexOf(entry + ".java") >= 0 ||
+            files().status(references_.LoadedPath + entry + ".java").isFile)
+            continue;
+        text += source(tabIndexOf(entry + references_.fileExt), references_.LoadedPath + entry + ".bss");
+    }
+    return text;
 }
 
 int Editor::tabIndexOf(const QString& title) const {

@@ -1,10 +1,11 @@
 #!/bin/sh
-# The real Editor-Linux under Xvfb, driven with xdotool: the Java a conversion wrote is the user's. A copy
-# of the example game: the project chosen in the tree, Tools > Convert Source To J2ME, a line typed into
-# the converted Skyward.java, Ctrl+S, F4 (the project is still in the game's language). The compile is
-# refused, the output pane names Skyward.java, and the folder keeps Skyward.java byte for byte as saved,
-# the record type's FALLER.java as converted and the game's source as shipped, also after File, Exit, which
-# asks nothing more.
+# The real Editor-Linux under Xvfb, driven with xdotool: the Java a conversion wrote is the user's, and
+# the project stays as it was. A copy of the example game: the project chosen in the tree, Tools > Convert
+# Source To J2ME, a line typed into the converted Skyward.java, Ctrl+S, F4 (the project is still in the
+# game's language). The compile is refused, the output pane names Skyward.java, and the folder keeps
+# Skyward.java byte for byte as saved, the record type's FALLER.java as converted and the game's source as
+# shipped; Skyward.tbp names no include. Then the refusal's own advice: with the Java moved out of the
+# folder, F4 compiles the game, and File, Exit asks nothing more.
 # Usage: convert_under_xvfb.sh KIT_FOLDER EXAMPLES_FOLDER [SCREENSHOT.png]
 set -eu
 
@@ -49,10 +50,19 @@ check_files() {
     cmp "$project/Skyward.bss" "$examples/Skyward/Skyward.bss" || fail "the game's source changed $1"
 }
 check_files "after F4"
+! grep -q '^Include=' "$project/Skyward.tbp" || fail "Ctrl+S and F4 wrote an include of the conversion into Skyward.tbp: $(cat "$project/Skyward.tbp")"
+mkdir "$work/aside"
+mv "$project/Skyward.java" "$project/FALLER.java" "$work/aside/"
+expect_build
+in_code F4
+wait_for_build
+within 20 output_shows "Program compiled" || fail "with the Java moved out, F4 did not compile the game: $(output_text)"
+! grep -q '^Include=' "$project/Skyward.tbp" || fail "the next F4 wrote an include into Skyward.tbp"
 if [ -n "$screenshot" ]; then
     mkdir -p "$(dirname "$screenshot")"
     python3 "$here/screen.py" png "$screenshot"
 fi
 end_editor
+mv "$work/aside/Skyward.java" "$work/aside/FALLER.java" "$project/"
 check_files "after Exit"
-echo "The converted Java stayed the user's through Save, F4 and Exit."
+echo "The converted Java stayed the user's through Save, F4 and Exit, and the game compiles without it."

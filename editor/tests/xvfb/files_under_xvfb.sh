@@ -4,7 +4,8 @@
 #  1. Paste with nothing on the clipboard (a fresh X server: no program owns CLIPBOARD or PRIMARY): Ctrl+V,
 #     Shift+Insert, a middle click, Edit > Paste and the code view's paste button leave the editor up and
 #     the text as it was. Then a copy and a paste; Save to a new place under a name the compile would
-#     refuse says why in a plain box and writes nothing; under another name it writes exactly that text.
+#     refuse (a blank in it; the name of the program's record type) says why in a plain box and writes
+#     nothing; under another name it writes exactly that text.
 #  2. A project whose source has CR LF line ends and a Latin-1 letter: a line typed and Ctrl+S change that
 #     line only. Another program appends to the source: Ctrl+S asks; Cancel writes nothing, Write Over It
 #     writes the tab's text in the file's form. Appended again: F4 asks too; Cancel compiles nothing, Reload
@@ -54,18 +55,23 @@ menu 1 Down Down Down Down Down Return
 xdotool mousemove 1213 72 click 1
 in_code ctrl+a
 alive || fail "a paste with nothing on the clipboard ended the editor"
-type_in_main "PRINT 1"
+type_in_main "TYPE PT : ENDTYPE"
 keys_to_main ctrl+a ctrl+c End Return ctrl+v ctrl+s
-choose_file Save "$work/paste/Sky Two"
-within 10 editor_window "Project Name" || fail "a name the compile would refuse was not refused in a box of its own"
-gone Error || fail "the refused name was shown as an error of the editor"
-keys_to "Project Name" Return
-within 10 gone "Project Name" || fail "the refusal stayed after OK"
-[ -z "$(ls "$work/paste")" ] || fail "a refused name wrote files: $(ls "$work/paste")"
-in_code ctrl+s
+for refused in "Sky Two" PT; do
+    choose_file Save "$work/paste/$refused"
+    within 10 editor_window "Project Name" || fail "the name $refused, which the compile would refuse, was not refused in a box of its own"
+    gone Error || fail "the refused name $refused was shown as an error of the editor"
+    if [ "$refused" = PT ] && [ -n "$screenshot" ]; then
+        python3 "$here/screen.py" png "${screenshot%.png}-type-name.png"
+    fi
+    keys_to "Project Name" Return
+    within 10 gone "Project Name" || fail "the refusal of $refused stayed after OK"
+    [ -z "$(ls "$work/paste")" ] || fail "the refused name $refused wrote files: $(ls "$work/paste")"
+    in_code ctrl+s
+done
 choose_file Save "$work/paste/Pasted"
 within 10 test -f "$work/paste/Main.bss" || fail "Save wrote no Main.bss"
-printf 'PRINT 1\nPRINT 1' >"$work/expected"
+printf 'TYPE PT : ENDTYPE\nTYPE PT : ENDTYPE' >"$work/expected"
 cmp "$work/paste/Main.bss" "$work/expected" || fail "the pasted text was not saved as it was typed"
 end_editor
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace guard {
 
@@ -13,6 +14,8 @@ inline constexpr std::string_view kNotAFileName =
     "Error: The project name must be a file name in the project folder: ";
 inline constexpr std::string_view kNotAClassName =
     "Error: The project name cannot be the name of the program's Java class: ";
+inline constexpr std::string_view kNameOfARecordType =
+    "Error: The project name cannot be the name of one of the program's record types: ";
 
 // Whether `name` can be the generated class's name: a Java name that is no keyword, no support class of
 // the kit (they share the package) and no class the generated code names, which it would hide.
@@ -25,5 +28,14 @@ std::optional<std::string> classNameCause(std::string_view name);
 // program is a Java class (the phone and applet targets, a Java project), a class name. The refusal's line
 // and, after a line feed, its cause; nothing when the name is accepted.
 std::optional<std::string> refuseProjectName(std::string_view name, bool javaClass);
+
+// The record types `program` (a source in the kit's language) declares: the name of each TYPE statement
+// as the compiler reads it (upper-cased), in the order they stand. Comments are not read; every #IF
+// section is, as some target compiles each.
+std::vector<std::string> recordTypeNames(std::string_view program);
+
+// refuseProjectName, and where the program is a Java class, a name one of the record types of `program`
+// has: each type is a class of its own beside the program's, which has the project's name.
+std::optional<std::string> refuseProjectName(std::string_view name, bool javaClass, std::string_view program);
 
 }  // namespace guard

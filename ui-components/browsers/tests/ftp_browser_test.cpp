@@ -239,21 +239,41 @@ TEST_F(FtpManager, FailedConnectionsSayWhyInBoundedTime) {
     EXPECT_TRUE(
         failureOf([&] { manager.start("not a host", "u", "p"); }).startsWith("Can't connect : Invalid host"));
 
-    FTPResourceManager closed(LoopbackServer::deadPort(), kShort);
-    const QString refused = failureOf([&] { closed.start("127.0.0.1", "u", "p"); });
-    EXPECT_TRUE(refused.startsWith("Can't connect : ") && refused.contains("onnect to"))
-        << refused.toStdString();
+    // The kit's words, never the transfer library's: nothing on the port, a name nobody knows, a server
+    // that takes the connection and says nothing, one that says something other than FTP.
+    const int dead = LoopbackServer::deadPort();
+    FTPResourceManager closed(dead, kShort);
+    EXPECT_EQ(
+        failureOf([&] { closed.start("127.0.0.1", "u", "p"); }),
+        QStringLiteral("Can't connect : Nothing listens on port %1 of 127.0.0.1: the connection was refused.")
+            .arg(dead));
+    EXPECT_EQ(failureOf([&] { closed.start("no-such-host.invalid", "u", "p"); }),
+              "Can't connect : Unknown host name: no address was found for no-such-host.invalid.");
 
     LoopbackServer silent({}, LoopbackServer::Silent);
     FTPResourceManager stalled(silent.port(), kShort);
     QElapsedTimer clock;
     clock.start();
-    const QString timedOut = failureOf([&] { stalled.start("127.0.0.1", "u", "p"); });
-    EXPECT_TRUE(timedOut.startsWith("Can't connect : ")) << timedOut.toStdString();
-    EXPECT_TRUE(timedOut.contains("timed out") || timedOut.contains("No data received"))
-        << timedOut.toStdString();
+    EXPECT_EQ(failureOf([&] { stalled.start("127.0.0.1", "u", "p"); }),
+              QStringLiteral("Can't connect : No answer within 1 s from 127.0.0.1, port %1: it took the "
+                             "connection but said nothing more.")
+                  .arg(silent.port()));
     EXPECT_LT(clock.elapsed(), 25000);  // far below the 30 s and 60 s it must not wait for
     EXPECT_FALSE(stalled.isConnected());
+
+    // Servers that speak first, but no FTP: a greeting of the wrong code, another protocol's that hangs up.
+    const std::pair<QByteArray, QString> speakers[] = {
+        {"200 Welcome\r\n",
+         "An answer the kit cannot read came from 127.0.0.1, port %1: is an FTP server there?"},
+        {"SSH-2.0-OpenSSH_9.2\r\n",
+         "The connection to 127.0.0.1, port %1 broke off before the transfer ended."},
+    };
+    for (const auto& [greeting, said] : speakers) {
+        LoopbackServer speaker(greeting, LoopbackServer::SpeakFirst);
+        FTPResourceManager notFtp(speaker.port(), kShort);
+        EXPECT_EQ(failureOf([&] { notFtp.start("127.0.0.1", "u", "p"); }),
+                  "Can't connect : " + said.arg(speaker.port()));
+    }
 }
 
 // Connect to a server that accepts and never answers, with time-outs far beyond the test: the event loop

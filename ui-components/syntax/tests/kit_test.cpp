@@ -188,7 +188,8 @@ TEST(ScEditorKit, ASilentServerFailsInBoundedTimeAndKeepsTheColouring) {
     clock.start();
     const ScResult result = kit.readSyntaxColorDescriptor(silent.url("/TB.syn"));
     EXPECT_EQ(result.failure, ScResult::FileNotFound);
-    EXPECT_TRUE(result.message.startsWith("No data received")) << result.message.toStdString();
+    EXPECT_TRUE(result.message.startsWith("No answer within 1 s from 127.0.0.1"))
+        << result.message.toStdString();
     EXPECT_LT(clock.elapsed(), 50000);
     EXPECT_EQ(classes(kit), "OLD");
 }

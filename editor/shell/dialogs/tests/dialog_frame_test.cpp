@@ -98,6 +98,15 @@ TEST(DialogFrame, ShownAtLeastItsMinimumSizeAndCentred) {
         EXPECT_LE(label1->text().count('\n'), 2);
     }
 
+    // A sentence too wide for its line goes on on the next, whole, the reason it starts with first.
+    const QString sentence =
+        "No answer within 60 s from www.tesvozorid.example, port 80, through the proxy 127.0.0.1:47655.";
+    Error wrapped(nullptr, "No version file from the update server:\n" + sentence, "Download engine");
+    const QString shown = wrapped.findChild<QLabel*>("label1")->text();
+    EXPECT_EQ(shown.section('\n', 0, 0), "No version file from the update server:");
+    EXPECT_EQ(shown.section('\n', 1).replace('\n', ' '), sentence) << shown.toStdString();
+    EXPECT_EQ(shown.count('\n'), 2) << shown.toStdString();
+
     About about(nullptr);
     EXPECT_FALSE(about.isModal());
     about.show();
