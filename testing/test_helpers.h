@@ -125,6 +125,10 @@ inline constexpr bool kAddressSanitized =
     false;
 #endif
 
+// The fewest open files (ulimit -n) this build's programs take: the sanitizer's own checks need descriptors
+// of their own (a pipe, through which it tells whether memory can be read), and fail the program without.
+inline constexpr int kFewestOpenFiles = kAddressSanitized ? 16 : 0;
+
 // True once the process has ended; a killed process whose parent has not reaped it yet counts as ended.
 inline bool processGone(pid_t pid) {
     std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");

@@ -391,8 +391,9 @@ TEST_F(BuildFaults, LimitsOfTheShell) {
         {"as many open files as a build needs", RLIM_INFINITY, "ulimit -n 64", builds},
     };
     for (int count : {8, 9, 10, 11, 12, 16, 32, 63})
-        rows.push_back({"ulimit -n " + std::to_string(count), RLIM_INFINITY,
-                        "ulimit -n " + std::to_string(count), openFiles(count)});
+        if (count >= tz::testing::kFewestOpenFiles)
+            rows.push_back({"ulimit -n " + std::to_string(count), RLIM_INFINITY,
+                            "ulimit -n " + std::to_string(count), openFiles(count)});
     // The sanitizer's own map is larger than any of these limits.
     if (!tz::testing::kAddressSanitized) {
         for (unsigned long long kib : {102400ULL, 204800ULL, 307200ULL, 1048576ULL, 2621440ULL, 2936012ULL,

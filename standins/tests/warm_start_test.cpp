@@ -256,15 +256,13 @@ TEST(ToolChain, TheKitsJavaIsItsOwn) {
         std::string limits;
         std::string line;  // the last line after "Internal Error"; "" when it builds
     };
-    std::vector<Limit> limits = {
-        {"ulimit -n 10",
-         "The open-files limit of the shell, ulimit -n 10, is below what a build needs: ulimit -n 64 or "
-         "more"},
-        {"ulimit -n 11",
-         "The open-files limit of the shell, ulimit -n 11, is below what a build needs: ulimit -n 64 or "
-         "more"},
-        {"ulimit -n 64", ""},
-    };
+    std::vector<Limit> limits = {{"ulimit -n 64", ""}};
+    for (int count : {10, 11, 16}) {
+        if (count < tz::testing::kFewestOpenFiles) continue;
+        limits.push_back({"ulimit -n " + std::to_string(count),
+                          "The open-files limit of the shell, ulimit -n " + std::to_string(count) +
+                              ", is below what a build needs: ulimit -n 64 or more"});
+    }
     // The sanitizer's own map is larger than any memory limit the kit takes.
     if (!tz::testing::kAddressSanitized) {
         for (const char* kib : {"307200", "3000000"})
