@@ -18,8 +18,13 @@ final class Damage {
     // The kit's line for the jar of `tool` ("javac", "preverify") when it is damaged inside, else null.
     static String of(String tool) {
         String jar = System.getProperty("tz.jar." + tool), line = System.getProperty("tz.damaged." + tool);
-        if (jar == null || line == null || WHOLE.computeIfAbsent(jar, Damage::readsWhole)) return null;
-        return line;
+        if (jar == null || line == null) return null;
+        try {
+            return WHOLE.computeIfAbsent(jar, Damage::readsWhole) ? null : line;
+        } catch (Error cannotTell) {
+            // Out of memory, say, as the tool may have been: the JVM's own word stands.
+            return null;
+        }
     }
 
     static boolean readsWhole(String jar) {
