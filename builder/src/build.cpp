@@ -260,7 +260,8 @@ bool Build::limitsAllow(const std::vector<std::vector<std::string>>& rows) {
     const bool kitJava = std::any_of(rows.begin(), rows.end(), [](const std::vector<std::string>& row) {
         return !row.empty() && !hostedTool(row.front()).empty();
     });
-    const std::optional<std::string> fault = shellLimitFault(kitJava);
+    const std::optional<std::string> fault =
+        shellLimitFault(kOpenFilesNeeded + project_.classPaths.size(), kitJava);
     if (!fault) return true;
     console_.line(kInternalError);
     console_.line(*fault);

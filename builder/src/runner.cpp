@@ -16,10 +16,11 @@ std::string startFailure(const std::string& program, int error) {
 }
 
 std::optional<std::string> limitFault(std::optional<unsigned long long> addressSpaceKiB,
-                                      std::optional<unsigned long long> openFiles, bool kitJava) {
-    if (openFiles && *openFiles < kOpenFilesNeeded) {
+                                      std::optional<unsigned long long> openFiles,
+                                      unsigned long long openFilesNeeded, bool kitJava) {
+    if (openFiles && *openFiles < openFilesNeeded) {
         return std::string(kOpenFilesLimit) + std::to_string(*openFiles) + std::string(kOpenFilesLimitEnd) +
-               std::to_string(kOpenFilesNeeded) + " or more";
+               std::to_string(openFilesNeeded) + " or more";
     }
     if (kitJava && addressSpaceKiB && *addressSpaceKiB < kJavaAddressSpaceKiB) {
         return std::string(kMemoryLimit) + std::to_string(*addressSpaceKiB) + std::string(kMemoryLimitEnd) +
@@ -29,7 +30,7 @@ std::optional<std::string> limitFault(std::optional<unsigned long long> addressS
     return std::nullopt;
 }
 
-std::optional<std::string> shellLimitFault(bool kitJava) {
+std::optional<std::string> shellLimitFault(unsigned long long openFilesNeeded, bool kitJava) {
     auto soft = [](int resource) -> std::optional<unsigned long long> {
         struct rlimit limit {};
         if (::getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
@@ -37,7 +38,7 @@ std::optional<std::string> shellLimitFault(bool kitJava) {
     };
     const std::optional<unsigned long long> addressSpace = soft(RLIMIT_AS);
     return limitFault(addressSpace ? std::optional(*addressSpace / 1024) : std::nullopt, soft(RLIMIT_NOFILE),
-                      kitJava);
+                      openFilesNeeded, kitJava);
 }
 
 RunResult ProcessRunner::run(const std::vector<std::string>& argv, const std::string& workDir,

@@ -368,6 +368,7 @@ TEST_F(BuildFaults, LimitsOfTheShell) {
         std::string limits;  // of the shell, as ulimit sets them
         Lines tail;
         bool kitJava = true;  // the tools are the kit's own Java (they carry its mark)
+        std::string descriptorLines = "Inc=false";
     };
     auto memory = [](unsigned long long kib) {
         return Lines{"Internal Error",
@@ -375,10 +376,10 @@ TEST_F(BuildFaults, LimitsOfTheShell) {
                          ", is below what the kit's Java needs: ulimit -v 6291456 (6 GB) or "
                          "unlimited"};
     };
-    auto openFiles = [](int count) {
-        return Lines{"Internal Error", "The open-files limit of the shell, ulimit -n " +
-                                           std::to_string(count) +
-                                           ", is below what a build needs: ulimit -n 64 or more"};
+    auto openFiles = [](int count, int needed = 64) {
+        return Lines{"Internal Error",
+                     "The open-files limit of the shell, ulimit -n " + std::to_string(count) +
+                         ", is below what a build needs: ulimit -n " + std::to_string(needed) + " or more"};
     };
     const Lines builds = {"Program compiled"};
     std::vector<Row> rows = {
@@ -389,6 +390,11 @@ TEST_F(BuildFaults, LimitsOfTheShell) {
           projectDir() + "MANIFEST.MF (File too large)"}},
         {"no room for the jar", 1000, "", {"Internal Error"}},
         {"as many open files as a build needs", RLIM_INFINITY, "ulimit -n 64", builds},
+        // Each jar of the project's class path is open while javac runs.
+        {"a class path of two jars", RLIM_INFINITY, "ulimit -n 65", openFiles(65, 66), true,
+         "Inc=false\nClassPath0=/first.jar\nClassPath1=/second.jar"},
+        {"as many open files as a build with a class path of two jars needs", RLIM_INFINITY, "ulimit -n 66",
+         builds, true, "Inc=false\nClassPath0=/first.jar\nClassPath1=/second.jar"},
     };
     for (int count : {8, 9, 10, 11, 12, 16, 32, 63})
         if (count >= tz::testing::kFewestOpenFiles)
@@ -408,7 +414,7 @@ TEST_F(BuildFaults, LimitsOfTheShell) {
     for (const auto& row : rows) {
         for (const auto& entry : fs::directory_iterator(temp.path())) fs::remove_all(entry.path());
         layOut();
-        earlierBuild(midletDescriptor());
+        earlierBuild(midletDescriptor("Space", row.descriptorLines));
         tool("jdk/bin/jar", "if [ \"$1\" = cmf ]; then head -c 5000 /dev/zero > \"$3\" || exit 1; fi");
         if (row.kitJava) {
             const std::string mark = "\nexit\n# tz-tool-host-row:";
