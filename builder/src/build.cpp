@@ -332,9 +332,10 @@ RunResult Build::runCompile(const std::vector<std::string>& argv, std::optional<
     if (unwritten->reason == "No space left on device") {
         cause = std::string(kDiskFull) + folder;
     } else {
-        std::string file = unwritten->folder == "." || unwritten->folder.empty()
-                               ? unwritten->file
-                               : unwritten->folder + "/" + unwritten->file;
+        const std::string& in = unwritten->folder;
+        const std::string file = in == "." || in.empty() ? unwritten->file
+                                 : in.ends_with('/')     ? in + unwritten->file
+                                                         : in + "/" + unwritten->file;
         cause = "Error: " + toolName(argv) + std::string(kNotWritten) + project_.shown(file) +
                 (unwritten->reason.empty() ? "" : " (" + unwritten->reason + ")");
     }
