@@ -109,6 +109,26 @@ inline ProgramRun runProgram(const std::string& workDir, const std::vector<std::
     return run;
 }
 
+// The program `argv` under the limits a user's shell may set ("ulimit -n 10; ulimit -v 204800"), through
+// the shell itself.
+inline std::vector<std::string> underLimits(const std::string& limits, std::vector<std::string> argv) {
+    argv.insert(argv.begin(), {"/bin/sh", "-c", limits + "; exec \"$0\" \"$@\""});
+    return argv;
+}
+
+// Whether this build's programs run under AddressSanitizer, which maps far more address space than a memory
+// limit (ulimit -v) leaves them: such a limit cannot be tried on them.
+inline constexpr bool kAddressSanitized =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#else
+    false;
+#endif
+
+// The fewest open files (ulimit -n) this build's programs take: the sanitizer's own checks need descriptors
+// of their own (a pipe, through which it tells whether memory can be read), and fail the program without.
+inline constexpr int kFewestOpenFiles = kAddressSanitized ? 16 : 0;
+
 // True once the process has ended; a killed process whose parent has not reaped it yet counts as ended.
 inline bool processGone(pid_t pid) {
     std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");

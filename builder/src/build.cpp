@@ -21,6 +21,7 @@
 #include "messages.h"
 #include "resources.h"
 #include "text_file.h"
+#include "tool_host.h"
 #include "writers.h"
 
 namespace build {
@@ -286,7 +287,19 @@ std::optional<std::string> Build::buildFolderFault() const {
     return std::nullopt;
 }
 
-bool Build::toolSucceeded(const RunResult& result) {
+bool Build::limitsAllow(const std::vector<std::vector<std::string>>& rows) {
+    const bool kitJava = std::any_of(rows.begin(), rows.end(), [](const std::vector<std::string>& row) {
+        return !row.empty() && !hostedTool(row.front()).empty();
+    });
+    const std::optional<std::string> fault =
+        shellLimitFault(kOpenFilesNeeded + project_.classPaths.size(), kitJava);
+    if (!fault) return true;
+    console_.line(kInternalError);
+    console_.line(*fault);
+    return false;
+}
+
+bool Build::toolSucceeded(const RunResult& result, const std::optional<std::string>& cause) {
     if (stopping()) return false;
     // Nothing more can be made in a folder that is gone; the tool's own text would not say why.
     if (project_.inFolder && guard::workingFolderDeleted()) {
@@ -298,13 +311,16 @@ bool Build::toolSucceeded(const RunResult& result) {
         return false;
     }
     if (result.ok()) return true;
-    if (result.started && settings_.diskFull && settings_.diskFull())
+    if (cause)
+        console_.line(*cause);
+    else if (result.started && settings_.diskFull && settings_.diskFull())
         console_.line(std::string(kDiskFull) + (project_.shownPath.empty() ? "./" : project_.shownPath));
     console_.line(kInternalError);
     return false;
 }
 
-RunResult Build::runRelayed(const std::vector<std::string>& argv, const LineSink& observe) {
+RunResult Build::runRelayed(const std::vector<std::string>& argv,
+                            const std::function<bool(const std::string&)>& observe) {
     step(toolName(argv));
     // A tool started in a folder that is gone would fail on its own terms, a Java stack trace among them;
     // the road says why (toolSucceeded).
@@ -314,10 +330,33 @@ RunResult Build::runRelayed(const std::vector<std::string>& argv, const LineSink
         return result;
     }
     RunResult result = runner_.run(argv, {}, [&](const std::string& line) {
-        if (observe) observe(line);
-        console_.line(line);
+        if (!observe || observe(line)) console_.line(line);
     });
     if (!result.started && !result.cancelled) console_.line(result.error);
+    return result;
+}
+
+RunResult Build::runCompile(const std::vector<std::string>& argv, std::optional<std::string>& cause) {
+    std::optional<UnwrittenClass> unwritten;
+    RunResult result = runRelayed(argv, [&](const std::string& line) {
+        auto file = unwrittenClass(line);
+        if (file && !unwritten) unwritten = std::move(file);
+        return !file;
+    });
+    if (!unwritten) return result;
+    // javac ends well having written nothing of a class: the kit says which and why, as for its own files.
+    if (result.exitStatus == 0) result.exitStatus = 1;
+    const std::string folder = project_.shownPath.empty() ? "./" : project_.shownPath;
+    if (unwritten->reason == "No space left on device") {
+        cause = std::string(kDiskFull) + folder;
+    } else {
+        const std::string& in = unwritten->folder;
+        const std::string file = in == "." || in.empty() ? unwritten->file
+                                 : in.ends_with('/')     ? in + unwritten->file
+                                                         : in + "/" + unwritten->file;
+        cause = "Error: " + toolName(argv) + std::string(kNotWritten) + project_.shown(file) +
+                (unwritten->reason.empty() ? "" : " (" + unwritten->reason + ")");
+    }
     return result;
 }
 
@@ -387,12 +426,11 @@ int Build::buildApplet() {
                                      toolPath(path, name + ".java")};
     for (const auto& object : project_.objects) argv.push_back(toolPath(path, object + ".java"));
     for (const auto& include : project_.includes) argv.push_back(toolPath(path, include + ".java"));
+    if (!limitsAllow({argv})) return failed();
     const ClassFolderState before = classFolderState(path + "Game/");
-    bool failureLine = false;
-    RunResult compiled = runRelayed(
-        argv, [&](const std::string& line) { failureLine = failureLine || isCompilerFailureLine(line); });
-    if (failureLine && compiled.exitStatus == 0) compiled.exitStatus = 1;
-    if (!toolSucceeded(compiled)) return failed();
+    std::optional<std::string> cause;
+    RunResult compiled = runCompile(argv, cause);
+    if (!toolSucceeded(compiled, cause)) return failed();
     // javac made the package folder: a link in its place since is no folder of this build.
     struct stat info {};
     if (::lstat((path + "Game").c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
@@ -469,6 +507,7 @@ int Build::buildJ2ME() {
                 {Kind::Tree, "classes"}}))
         return failed();
     const auto commands = commandList(project_);
+    if (!limitsAllow(commands)) return failed();
     const auto outputs = commandOutputs(project_);
     runner_.prepare(commands);
 
@@ -516,14 +555,11 @@ int Build::buildJ2ME() {
     console_.line(res("Compiling"));
     console_.line(kSeparatorLine);
     for (size_t i = 0; i < commands.size(); ++i) {
-        bool failureLine = false;
         const ClassFolderState before = classFolderState(path + "tmpclasses/Game/");
-        RunResult result = runRelayed(commands[i], [&](const std::string& line) {
-            failureLine = failureLine || (i < compiles && isCompilerFailureLine(line));
-        });
         // javac may end well having written nothing of a class: it said so, or left it cut short.
-        if (failureLine && result.exitStatus == 0) result.exitStatus = 1;
-        if (!toolSucceeded(result)) return failed();
+        std::optional<std::string> cause;
+        RunResult result = i < compiles ? runCompile(commands[i], cause) : runRelayed(commands[i]);
+        if (!toolSucceeded(result, cause)) return failed();
         // A tool that ends well without writing what it is for has failed all the same.
         if (!outputs[i].empty() && !isRegularFile(outputs[i])) {
             console_.line("Error: " + toolName(commands[i]) + std::string(kNoOutput) +

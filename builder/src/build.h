@@ -63,8 +63,13 @@ public:
 private:
     int run(const std::vector<std::string>& args);
     int dispatch();
-    // Runs one child with its lines relayed (each shown to `observe` first); prints why it could not start.
-    RunResult runRelayed(const std::vector<std::string>& argv, const LineSink& observe = {});
+    // Runs one child with its lines relayed, each shown to `observe` first, which holds it back by
+    // answering false; prints why it could not start.
+    RunResult runRelayed(const std::vector<std::string>& argv,
+                         const std::function<bool(const std::string&)>& observe = {});
+    // Runs a javac row (relayed as runRelayed does): a class file it says it could not write fails it, and
+    // the kit's line for that is returned in place of the compiler's.
+    RunResult runCompile(const std::vector<std::string>& argv, std::optional<std::string>& cause);
     int writeFailure(const std::string& description);
     // Keeps the includes that are Java classes (`<name>.java` beside the project) for javac and drops the
     // source includes (`<name>.bss`), which the compiler has merged into the program already. An include
@@ -90,13 +95,17 @@ private:
     // Refuses a phone build whose wireless toolkit lacks the folder or an API library its compiles read;
     // false (the line printed) then.
     bool toolkitComplete();
+    // Refuses a road whose tool rows (`rows`) the limits of the shell would stop (runner.h): "Internal
+    // Error" and the limit, in place of the words of a JVM or a shell; false then.
+    bool limitsAllow(const std::vector<std::vector<std::string>>& rows);
     // The folders the phone build made, as they were made: a tool that ran since must have written into
     // them, never through a link swapped in their place.
     void noteBuildFolders();
     std::optional<std::string> buildFolderFault() const;
     // After a tool of the road: the project folder deleted, a build folder swapped, a tool that failed
-    // (with the cause the kit knows: a full disk). False, its lines printed, when the road cannot go on.
-    bool toolSucceeded(const RunResult& result);
+    // (with the cause the kit knows: `cause`, else a full disk). False, its lines printed, when the road
+    // cannot go on.
+    bool toolSucceeded(const RunResult& result, const std::optional<std::string>& cause = std::nullopt);
     // Before a road writes: the places it writes, for the record (guard::BuildRecord::claim). False, the
     // line printed, when the record cannot be written.
     bool claim(const std::vector<guard::BuildPlace>& places);

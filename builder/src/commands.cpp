@@ -130,9 +130,24 @@ std::vector<std::string> libraryJars(const Project& project) {
     return jars;
 }
 
-bool isCompilerFailureLine(std::string_view line) {
-    // The kit's javac (the Eclipse compiler) on a class file it could not write, a full disk say.
-    return line.starts_with("No .class file created for file");
+std::optional<UnwrittenClass> unwrittenClass(std::string_view line) {
+    // "No .class file created for file <file> in <folder> because of an IOException: <reason>". A class
+    // file's name holds no blank; the folder may hold anything.
+    constexpr std::string_view kStart = "No .class file created for file ", kIn = " in ",
+                               kBecause = " because of an IOException: ";
+    if (!line.starts_with(kStart)) return std::nullopt;
+    line.remove_prefix(kStart.size());
+    UnwrittenClass unwritten;
+    if (const size_t because = line.rfind(kBecause); because != std::string_view::npos) {
+        unwritten.reason = line.substr(because + kBecause.size());
+        line = line.substr(0, because);
+    }
+    if (const size_t in = line.find(kIn); in != std::string_view::npos) {
+        unwritten.folder = line.substr(in + kIn.size());
+        line = line.substr(0, in);
+    }
+    unwritten.file = line;
+    return unwritten;
 }
 
 std::string toolName(const Argv& argv) {

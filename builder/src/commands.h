@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,12 @@ std::string toolPath(const std::string& path, const std::string& file);
 // The library jars of the wireless toolkit that the compiles and the preverifier read, in their order.
 std::vector<std::string> libraryJars(const Project& project);
 
-// A line by which javac says that it failed although it ends well: a class file it could not write.
-bool isCompilerFailureLine(std::string_view line);
+// A class file javac (the Eclipse compiler) says it could not write, ending well all the same: the folder
+// it was given ("-d"), the file's name in it, and the system's reason ("No space left on device").
+struct UnwrittenClass {
+    std::string folder, file, reason;
+};
+std::optional<UnwrittenClass> unwrittenClass(std::string_view line);
 
 // "CBuild.bat": adds the project's images, sounds, MIDI tunes (and maps) to the jar; a pattern without
 // matches is skipped, so a project without images still builds. `namedFiles` (paths relative to the

@@ -81,6 +81,15 @@ inline constexpr std::string_view kFolderReplaced = "Error: The build folder ";
 inline constexpr std::string_view kFolderReplacedEnd = " was replaced while the build ran";
 // Followed by the project folder: a tool failed, and the disk has no room left.
 inline constexpr std::string_view kDiskFull = "Error: No space is left on the disk of the project folder ";
+// kMemoryLimit + the shell's limit in KB + kMemoryLimitEnd + what the kit's Java needs, after "Internal
+// Error": a memory limit (ulimit -v) under which the kit's JVM cannot run.
+inline constexpr std::string_view kMemoryLimit = "The memory limit of the shell, ulimit -v ";
+inline constexpr std::string_view kMemoryLimitEnd = ", is below what the kit's Java needs: ulimit -v ";
+// kOpenFilesLimit + the shell's limit + kOpenFilesLimitEnd + what a build needs, after "Internal Error".
+inline constexpr std::string_view kOpenFilesLimit = "The open-files limit of the shell, ulimit -n ";
+inline constexpr std::string_view kOpenFilesLimitEnd = ", is below what a build needs: ulimit -n ";
+// "Error: " + tool + kNotWritten + file + " (" + reason + ")": a file a tool says it could not write.
+inline constexpr std::string_view kNotWritten = " could not write ";
 // Followed by the signal's number and name: the build ended by Ctrl-C, SIGTERM or SIGHUP.
 inline constexpr std::string_view kStoppedBySignal = "Build stopped by signal ";
 

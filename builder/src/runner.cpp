@@ -1,15 +1,44 @@
 #include "runner.h"
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstring>
 
 #include "guard/stop.h"
 #include "kit/process.h"
+#include "messages.h"
 
 namespace build {
 
 std::string startFailure(const std::string& program, int error) {
     return "Cannot run program \"" + program + "\": " + std::strerror(error);
+}
+
+std::optional<std::string> limitFault(std::optional<unsigned long long> addressSpaceKiB,
+                                      std::optional<unsigned long long> openFiles,
+                                      unsigned long long openFilesNeeded, bool kitJava) {
+    if (openFiles && *openFiles < openFilesNeeded) {
+        return std::string(kOpenFilesLimit) + std::to_string(*openFiles) + std::string(kOpenFilesLimitEnd) +
+               std::to_string(openFilesNeeded) + " or more";
+    }
+    if (kitJava && addressSpaceKiB && *addressSpaceKiB < kJavaAddressSpaceKiB) {
+        return std::string(kMemoryLimit) + std::to_string(*addressSpaceKiB) + std::string(kMemoryLimitEnd) +
+               std::to_string(kJavaAddressSpaceKiB) + " (" + std::to_string(kJavaAddressSpaceKiB >> 20) +
+               " GB) or unlimited";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> shellLimitFault(unsigned long long openFilesNeeded, bool kitJava) {
+    auto soft = [](int resource) -> std::optional<unsigned long long> {
+        struct rlimit limit {};
+        if (::getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+        return static_cast<unsigned long long>(limit.rlim_cur);
+    };
+    const std::optional<unsigned long long> addressSpace = soft(RLIMIT_AS);
+    return limitFault(addressSpace ? std::optional(*addressSpace / 1024) : std::nullopt, soft(RLIMIT_NOFILE),
+                      openFilesNeeded, kitJava);
 }
 
 RunResult ProcessRunner::run(const std::vector<std::string>& argv, const std::string& workDir,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,5 +60,23 @@ private:
 
 // A description of a start failure in the form the build prints.
 std::string startFailure(const std::string& program, int error);
+
+// What a build needs of the limits a shell sets (ulimit), which its tools inherit. The kit's JVM reserves
+// its heap from half the address space it is allowed, beside a class space of 1 GB and a memory pool of
+// each of its threads: below 6 GB it fails to start, or fails at random while it compiles. A build keeps
+// its tools' pipes, the lock of its folder and the jars of the class paths open at once (javac, short of
+// one, finds the classes in it missing), and the build script's shell takes a descriptor past 10: a build
+// needs about 10 and one a jar; 64, and one more for each entry of the project's own class path.
+inline constexpr unsigned long long kJavaAddressSpaceKiB = 6ULL << 20;
+inline constexpr unsigned long long kOpenFilesNeeded = 64;
+
+// The kit's line for the limit of the shell that is below what the build needs (`openFilesNeeded`, and
+// kJavaAddressSpaceKiB when it runs the kit's own Java: `kitJava`); nothing when the limits allow the
+// build. `addressSpaceKiB` and `openFiles` are the soft limits, nothing for none.
+std::optional<std::string> limitFault(std::optional<unsigned long long> addressSpaceKiB,
+                                      std::optional<unsigned long long> openFiles,
+                                      unsigned long long openFilesNeeded, bool kitJava);
+// The same for this process's own limits.
+std::optional<std::string> shellLimitFault(unsigned long long openFilesNeeded, bool kitJava);
 
 }  // namespace build

@@ -544,6 +544,18 @@ TEST_F(BuildRun, AppletFailuresWriteNoPage) {
     EXPECT_EQ(afterBanner(output), (Lines{"Space.java:1: error: class expected", "Internal Error"}));
     EXPECT_FALSE(fs::exists(project / "Space.html"));
 
+    // javac that ends well without a class file it could not write: the kit names the file and why.
+    runner.behaviour = [](const Lines&, const LineSink& out) {
+        out("No .class file created for file Game/Space.class in . because of an IOException: File too "
+            "large");
+        return testing::FakeRunner::exitWith(0);
+    };
+    EXPECT_EQ(runBuild(), kFailure);
+    EXPECT_EQ(afterBanner(output),
+              (Lines{"Error: javac could not write " + projectDir() + "Game/Space.class (File too large)",
+                     "Internal Error"}));
+    EXPECT_FALSE(fs::exists(project / "Space.html"));
+
     runner.behaviour = nullptr;
     fs::create_directories(project / "Space.html");
     EXPECT_EQ(runBuild(), kFailure);

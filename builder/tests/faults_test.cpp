@@ -96,13 +96,17 @@ protected:
                fs::exists(project / "tmpclasses");
     }
 
-    // Runs Build-Linux on `base` (the project's Space by default) and collects its lines.
-    int build(std::optional<fs::path> base = std::nullopt, int timeoutMs = 30000) {
+    // Runs Build-Linux on `base` (the project's Space by default), under the shell's `limits` when given,
+    // and collects its lines.
+    int build(std::optional<fs::path> base = std::nullopt, int timeoutMs = 30000,
+              const std::string& limits = "") {
         ::setenv("TZ_BUILD_TIMEOUT_MS", std::to_string(timeoutMs).c_str(), 1);
         ProcessRunner runner;
         output.clear();
-        auto result = runner.run({(kit / "Build-Linux").string(), base.value_or(project / "Space").string()},
-                                 {}, [this](const std::string& line) { output.push_back(line); });
+        std::vector<std::string> argv = {(kit / "Build-Linux").string(),
+                                         base.value_or(project / "Space").string()};
+        if (!limits.empty()) argv = tz::testing::underLimits(limits, argv);
+        auto result = runner.run(argv, {}, [this](const std::string& line) { output.push_back(line); });
         ::unsetenv("TZ_BUILD_TIMEOUT_MS");
         return result.started ? result.exitStatus : -1;
     }
@@ -191,7 +195,7 @@ TEST_F(BuildFaults, FaultyToolEndsTheBuildWithoutASuite) {
          {"Error: The wireless toolkit's library " + kitDir() + "wtk/lib/midpapi20.jar is not a jar"},
          true},
         // A javac out of room ends well all the same: what it says, and the class files it leaves, fail the
-        // build before preverify runs.
+        // build before preverify runs. What it says is the kit's to say, as for a file of its own.
         {"javac says it wrote no class file",
          [&] {
              tool("jdk/bin/javac",
@@ -200,9 +204,21 @@ TEST_F(BuildFaults, FaultyToolEndsTheBuildWithoutASuite) {
                       "of an IOException: No space left on device'");
          },
          30000,
-         {"No .class file created for file Game/Space$1.class in tmpclasses because of an IOException: No "
-          "space "
-          "left on device",
+         {"**", "Error: No space is left on the disk of the project folder " + projectDir(),
+          "Internal Error"},
+         true},
+        {"javac says a file-size limit kept a class file from being written",
+         [&] {
+             tool("jdk/bin/javac",
+                  tz::testing::kJavacStandIn +
+                      "echo 'No .class file created for file Game/Space$1.class in tmpclasses because "
+                      "of an IOException: File too large'\n"
+                      "echo 'No .class file created for file Game/Space$2.class in tmpclasses because "
+                      "of an IOException: File too large'");
+         },
+         30000,
+         {"**",
+          "Error: javac could not write " + projectDir() + "tmpclasses/Game/Space$1.class (File too large)",
           "Internal Error"},
          true},
         {"javac leaves a class file cut short",
@@ -349,33 +365,85 @@ TEST_F(BuildFaults, RowsInTheToolHost) {
     }
 }
 
-// Tests run as root, so a write is made to fail by a file-size limit that Build-Linux inherits.
-TEST_F(BuildFaults, ProjectFolderThatTakesNoMoreBytes) {
+// Limits a user's shell may set, which Build-Linux and its tools inherit. A file-size limit fails a write
+// (tests run as root, so that is how a write is made to fail). A memory limit (ulimit -v) below what the
+// kit's JVM needs, and an open-files limit (ulimit -n) below what a build needs, end the build before any
+// tool runs, in the kit's words: "Internal Error", then the limit and what the build needs. The JVM would
+// have said it in its own words, or crashed, and the build script's shell in its own.
+TEST_F(BuildFaults, LimitsOfTheShell) {
     struct Row {
         std::string what;
-        rlim_t limit;
+        rlim_t fileSize;     // bytes; RLIM_INFINITY for none
+        std::string limits;  // of the shell, as ulimit sets them
         Lines tail;
+        bool kitJava = true;  // the tools are the kit's own Java (they carry its mark)
+        std::string descriptorLines = "Inc=false";
     };
-    const Row rows[] = {
+    auto memory = [](unsigned long long kib) {
+        return Lines{"Internal Error",
+                     "The memory limit of the shell, ulimit -v " + std::to_string(kib) +
+                         ", is below what the kit's Java needs: ulimit -v 6291456 (6 GB) or "
+                         "unlimited"};
+    };
+    auto openFiles = [](int count, int needed = 64) {
+        return Lines{"Internal Error",
+                     "The open-files limit of the shell, ulimit -n " + std::to_string(count) +
+                         ", is below what a build needs: ulimit -n " + std::to_string(needed) + " or more"};
+    };
+    const Lines builds = {"Program compiled"};
+    std::vector<Row> rows = {
         // The build's record of its places fits, the manifest does not.
         {"no room for the manifest",
          160,
+         "",
          {"Writing Manifest File", "Error writing the Manifest file",
           projectDir() + "MANIFEST.MF (File too large)"}},
-        {"no room for the jar", 1000, {"Internal Error"}},
+        {"no room for the jar", 1000, "", {"Internal Error"}},
+        {"as many open files as a build needs", RLIM_INFINITY, "ulimit -n 64", builds},
+        // Each jar of the project's class path is open while javac runs.
+        {"a class path of two jars", RLIM_INFINITY, "ulimit -n 65", openFiles(65, 66), true,
+         "Inc=false\nClassPath0=/first.jar\nClassPath1=/second.jar"},
+        {"as many open files as a build with a class path of two jars needs", RLIM_INFINITY, "ulimit -n 66",
+         builds, true, "Inc=false\nClassPath0=/first.jar\nClassPath1=/second.jar"},
     };
+    for (int count : {8, 9, 10, 11, 12, 16, 32, 63})
+        if (count >= tz::testing::kFewestOpenFiles)
+            rows.push_back({"ulimit -n " + std::to_string(count), RLIM_INFINITY,
+                            "ulimit -n " + std::to_string(count), openFiles(count)});
+    // The sanitizer's own map is larger than any of these limits.
+    if (!tz::testing::kAddressSanitized) {
+        for (unsigned long long kib : {102400ULL, 204800ULL, 307200ULL, 1048576ULL, 2621440ULL, 2936012ULL,
+                                       3145728ULL, 3670016ULL, 6291455ULL})
+            rows.push_back({"ulimit -v " + std::to_string(kib), RLIM_INFINITY,
+                            "ulimit -v " + std::to_string(kib), memory(kib)});
+        rows.push_back(
+            {"as much memory as the kit's Java needs", RLIM_INFINITY, "ulimit -v 6291456", builds});
+        rows.push_back({"a JDK of the user's own, whose needs are its own", RLIM_INFINITY, "ulimit -v 307200",
+                        builds, false});
+    }
     for (const auto& row : rows) {
-        earlierBuild(midletDescriptor());
+        for (const auto& entry : fs::directory_iterator(temp.path())) fs::remove_all(entry.path());
+        layOut();
+        earlierBuild(midletDescriptor("Space", row.descriptorLines));
         tool("jdk/bin/jar", "if [ \"$1\" = cmf ]; then head -c 5000 /dev/zero > \"$3\" || exit 1; fi");
+        if (row.kitJava) {
+            const std::string mark = "\nexit\n# tz-tool-host-row:";
+            tool("jdk/bin/javac", tz::testing::kJavacStandIn + mark + "javac" + '\0');
+            tool("wtk/bin/preverify", tz::testing::kPreverifyStandIn + mark + "preverify" + '\0');
+        }
         int status;
         {
-            tz::testing::FileSizeLimit limit(row.limit);
-            status = build();
+            tz::testing::FileSizeLimit limit(row.fileSize);
+            status = build(std::nullopt, 30000, row.limits);
         }
-        EXPECT_EQ(status, 1) << row.what << "\n" << joined();
+        const bool built = row.tail == builds;
+        EXPECT_EQ(status, built ? 0 : 1) << row.what << "\n" << joined();
         EXPECT_EQ(tail(output, row.tail.size()), row.tail) << row.what << "\n" << joined();
-        EXPECT_FALSE(suiteLeft()) << row.what;
+        EXPECT_EQ(suiteLeft(), built) << row.what;
         EXPECT_FALSE(fs::exists(project / "MANIFEST.MF")) << row.what;  // nor a half-written one
+        if (!row.limits.empty() && !built) {
+            EXPECT_FALSE(fs::exists(pids)) << row.what << ": a tool ran";
+        }
         expectNoToolRunning();
     }
 }

@@ -2,8 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <cerrno>
 #include <cstring>
@@ -74,7 +76,17 @@ std::vector<std::string> warmJvm(const std::string& java, const std::string& too
     std::string folder = kit::programFolder();
     std::string archive = folder.empty() ? "" : usableArchive(folder, tool);
     if (!archive.empty()) argv.push_back("-XX:SharedArchiveFile=" + archive);
+    argv.insert(argv.end(), ownJvmOptions().begin(), ownJvmOptions().end());
     return argv;
+}
+
+const std::vector<std::string>& ownJvmOptions() {
+    // Given a file, the JVM takes none from its working folder, and writes its reports where it is told;
+    // /dev/null always opens (a file that did not would send the report back to the working folder).
+    static const std::vector<std::string> options = {
+        "-XX:Flags=/dev/null", "-XX:CompileCommandFile=/dev/null", "-XX:ErrorFile=/dev/null",
+        "-XX:ReplayDataFile=/dev/null", "-XX:-UsePerfData"};
+    return options;
 }
 
 int execTool(const std::string& tool, const std::vector<std::string>& argv) {
@@ -86,10 +98,15 @@ int execTool(const std::string& tool, const std::vector<std::string>& argv) {
     return 127;
 }
 
-void ownJavaEnvironment() {
+void ownJavaSettings() {
     for (const char* variable : {"JAVA_TOOL_OPTIONS", "JDK_JAVA_OPTIONS", "_JAVA_OPTIONS"})
         ::unsetenv(variable);
     if (const char* own = std::getenv("TZ_TOOL_JAVA_OPTIONS")) ::setenv("JDK_JAVA_OPTIONS", own, 1);
+    struct rlimit core {};
+    if (::getrlimit(RLIMIT_CORE, &core) == 0 && core.rlim_cur != 0) {
+        core.rlim_cur = 0;
+        ::setrlimit(RLIMIT_CORE, &core);
+    }
 }
 
 JavaInstallation javaInstallation() {
@@ -163,6 +180,31 @@ std::optional<std::string> jarFault(const std::string& jar, const std::string& e
     return fault;
 }
 
+bool jarReadsWhole(const std::string& jar) {
+    int error = 0;
+    // The stricter checks hold each entry's local header against the directory.
+    zip_t* archive = ::zip_open(jar.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!archive) return false;
+    bool whole = true;
+    const zip_int64_t entries = ::zip_get_num_entries(archive, 0);
+    std::string buffer(65536, '\0');
+    for (zip_int64_t i = 0; whole && i < entries; ++i) {
+        zip_file_t* entry = ::zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        if (!entry) {
+            whole = false;
+            break;
+        }
+        // Read to its end, where the checksum is compared.
+        zip_int64_t n;
+        while ((n = ::zip_fread(entry, buffer.data(), buffer.size())) > 0) {
+        }
+        whole = n == 0;
+        ::zip_fclose(entry);
+    }
+    ::zip_discard(archive);
+    return whole;
+}
+
 namespace {
 
 std::string damagedLine(const std::string& what, const std::string& file, const std::string& fault,
@@ -174,6 +216,16 @@ std::string damagedLine(const std::string& what, const std::string& file, const 
 }
 
 }  // namespace
+
+std::string damagedInsideLine(const JavaInstallation& installation, bool compiler) {
+    if (compiler) return damagedLine("Java compiler", installation.compiler, "is damaged", TZ_ECJ_PACKAGE);
+    return damagedLine("preverifier", installation.proguard, "is damaged", TZ_PROGUARD_PACKAGE);
+}
+
+std::optional<std::string> damagedInside(const JavaInstallation& installation, bool compiler) {
+    if (jarReadsWhole(compiler ? installation.compiler : installation.proguard)) return std::nullopt;
+    return damagedInsideLine(installation, compiler);
+}
 
 std::optional<std::string> runnableJava(const JavaInstallation& installation) {
     for (const std::string& java : {installation.java, installation.launcher}) {
@@ -188,7 +240,9 @@ std::optional<std::string> runnableJava(const JavaInstallation& installation) {
 std::vector<std::string> toolJvm(const JavaInstallation& installation, const std::string& tool) {
     const std::string java = runnableJava(installation).value_or(installation.java);
     if (java == installation.java) return warmJvm(java, tool);
-    return {java, "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC"};
+    std::vector<std::string> argv = {java, "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC"};
+    argv.insert(argv.end(), ownJvmOptions().begin(), ownJvmOptions().end());
+    return argv;
 }
 
 std::optional<std::string> damagedPart(const JavaInstallation& installation, bool compiler, bool proguard) {

@@ -22,9 +22,14 @@ std::string usableArchive(const std::string& folder, const std::string& tool);
 // "enabled" file) names a mode in brackets and it is not "never".
 bool transparentHugePages(const std::string& setting = "/sys/kernel/mm/transparent_hugepage/enabled");
 
-// The JVM's command up to its main class or jar: `java`, the tools' options and the archive of `tool`
-// beside the running program.
+// The JVM's command up to its main class or jar: `java`, the tools' options, the archive of `tool`
+// beside the running program and the options that keep the JVM out of its working folder (ownJvmOptions).
 std::vector<std::string> warmJvm(const std::string& java, const std::string& tool);
+
+// What keeps a JVM of the kit out of its working folder, the project folder, which is the user's: it
+// reads no flags file (.hotspotrc) and no compiler commands (.hotspot_compiler) there, and writes no crash
+// log, replay file or performance data. A crash is said by the tool's failure.
+const std::vector<std::string>& ownJvmOptions();
 
 // Replaces this process by argv; returns only when that fails, with a message on standard error.
 int execTool(const std::string& tool, const std::vector<std::string>& argv);
@@ -32,8 +37,9 @@ int execTool(const std::string& tool, const std::vector<std::string>& argv);
 // The kit's JVMs run with settings of their own: the variables through which a user's environment reaches
 // every JVM (JAVA_TOOL_OPTIONS and _JAVA_OPTIONS, which the JVM reads, JDK_JAVA_OPTIONS, which the java
 // launcher reads) are taken out of this process's environment. TZ_TOOL_JAVA_OPTIONS, the kit's own, reaches
-// the launcher as JDK_JAVA_OPTIONS: the kit's build makes the tools' class-data archives through it.
-void ownJavaEnvironment();
+// the launcher as JDK_JAVA_OPTIONS: the kit's build makes the tools' class-data archives through it. No
+// core file: a JVM that dies of a signal of its own would leave one in the project folder.
+void ownJavaSettings();
 
 // The Java installation the kit's tools run on: the files found when the kit was built. A file
 // "java-installation" beside the running program may name others, one "key=path" line each (java,
@@ -49,6 +55,11 @@ JavaInstallation javaInstallation();
 // Why a jar of the installation cannot run its tool, or nothing: "is missing", "is empty", "is damaged"
 // (no whole zip archive) or "does not hold <entry>". Reads the archive's directory, not its entries.
 std::optional<std::string> jarFault(const std::string& jar, const std::string& entry);
+
+// Whether every entry of the jar reads back whole, as its directory records it (its local header, its
+// data, its checksum). Reads the whole jar, a tenth of a second for the compiler's: only once a tool
+// could not be loaded from it.
+bool jarReadsWhole(const std::string& jar);
 inline constexpr const char* kCompilerMain = "org/eclipse/jdt/internal/compiler/batch/Main.class";
 inline constexpr const char* kProguardMain = "proguard/ProGuard.class";
 
@@ -64,5 +75,11 @@ std::vector<std::string> toolJvm(const JavaInstallation& installation, const std
 // that is damaged, in the kit's one line: what it is, its file, what is wrong and how to repair it (the
 // package that holds it, or the kit's installer of its dependencies). Nothing when all is whole.
 std::optional<std::string> damagedPart(const JavaInstallation& installation, bool compiler, bool proguard);
+
+// The line that says the compiler's jar (or else ProGuard's) is damaged inside: its directory whole, an
+// entry that does not read back (jarReadsWhole). The tools print it when they could not be loaded.
+std::string damagedInsideLine(const JavaInstallation& installation, bool compiler);
+// That line, when the jar is so damaged; nothing when it reads back whole.
+std::optional<std::string> damagedInside(const JavaInstallation& installation, bool compiler);
 
 }  // namespace standins

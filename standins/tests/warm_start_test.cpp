@@ -169,12 +169,15 @@ TEST(ToolChain, ExampleSuiteIsTheSameWithOrWithoutTheArchives) {
     }
 }
 
-// The kit's Java is its own. The variables through which a user's environment reaches every JVM change
-// nothing the kit's JVMs do (the tool host's and the tools' own, in a kit without the host), while a JDK the
-// user chose in Preferences (Config.cfg's line 1 outside the kit) runs with them as the user set it up. A
-// broken Java installation (the kit's copy pointed at damaged copies of its files: java-installation beside
-// each tool) ends the build with the kit's one line naming what is damaged and how to repair it, then
-// "Internal Error": no stack trace, no launcher's shell text, no suite.
+// The kit's Java is its own. The variables through which a user's environment reaches every JVM, and the
+// files a JVM reads from its working folder (the project folder), change nothing the kit's JVMs do (the tool
+// host's and the tools' own, in a kit without the host), while a JDK the user chose in Preferences
+// (Config.cfg's line 1 outside the kit) runs with the variables as the user set it up. A JVM that crashes
+// leaves nothing in the project folder. A broken Java installation (the kit's copy pointed at damaged copies
+// of its files: java-installation beside each tool), a jar damaged inside among them, ends the build with
+// the kit's one line naming what is damaged and how to repair it, then "Internal Error": no stack trace, no
+// launcher's shell text, no suite. Limits of the shell below what the kit's JVM and a build need end it
+// before any tool with "Internal Error" and the limit, never the words of a JVM or the build script's shell.
 TEST(ToolChain, TheKitsJavaIsItsOwn) {
     TempDir dir;
     const fs::path hosted = dir.folder() / "kit", separate = dir.folder() / "kit of a JVM a row";
@@ -186,13 +189,15 @@ TEST(ToolChain, TheKitsJavaIsItsOwn) {
         ToolRun run;
         std::map<std::string, std::string> entries;
     };
-    auto build = [&](const fs::path& kit, const std::vector<std::string>& environment) {
+    auto build = [&](const fs::path& kit, const std::vector<std::string>& environment,
+                     const std::map<std::string, std::string>& files = {}, const std::string& limits = "") {
         fs::remove_all(project);
         tz::testing::writeProject(project, "DIM A$ = \"a\"\nPRINT A$\n");
+        for (const auto& [file, text] : files) writeFile(project / file, text);
         Build result;
-        result.run =
-            tz::testing::runProgram({}, {(kit / "Compile-Linux").string(), (project / "Game").string()},
-                                    environment, tz::testing::Errors::Apart);
+        std::vector<std::string> argv = {(kit / "Compile-Linux").string(), (project / "Game").string()};
+        if (!limits.empty()) argv = tz::testing::underLimits(limits, argv);
+        result.run = tz::testing::runProgram({}, argv, environment, tz::testing::Errors::Apart);
         for (const auto& [place, name] : {std::pair{kit.string(), "<kit>"}})
             for (size_t at; (at = result.run.output.find(place)) != std::string::npos;)
                 result.run.output.replace(at, place.size(), name);
@@ -214,6 +219,83 @@ TEST(ToolChain, TheKitsJavaIsItsOwn) {
             EXPECT_EQ(built.run.errors, "") << what;
             EXPECT_EQ(built.entries, reference.entries) << what;
         }
+    }
+
+    // The JVM's files in its working folder: a flags file and compiler commands, empty as the JVM finds
+    // them worth a word, and with what it would do.
+    const std::map<std::string, std::string> empty = {{".hotspotrc", ""}, {".hotspot_compiler", ""}};
+    const std::map<std::string, std::string> filled = {{".hotspotrc", "+PrintVMOptions\n+PrintFlagsFinal\n"},
+                                                       {".hotspot_compiler", "exclude *.*\nprint *.*\n"}};
+    for (const auto& [files, kit] : {std::pair{&empty, hosted}, {&filled, hosted}, {&filled, separate}}) {
+        const std::string what =
+            std::string(files == &empty ? "empty" : "filled") + " files with " + kit.filename().string();
+        const Build built = build(kit, {}, *files);
+        EXPECT_EQ(built.run.status, 0) << what;
+        EXPECT_EQ(built.run.output, reference.run.output) << what;
+        EXPECT_EQ(built.run.errors, "") << what;
+        EXPECT_EQ(built.entries, reference.entries) << what;
+    }
+
+    // A JVM that crashes (out of the heap the kit's own variable gives it, told to crash then), where a
+    // core file would land in its working folder: its log, its replay file, its core go nowhere there.
+    for (const fs::path& kit : {hosted, separate}) {
+        const std::string what = "a crash with " + kit.filename().string();
+        const Build built = build(kit, {"TZ_TOOL_JAVA_OPTIONS=-Xmx2m -XX:+CrashOnOutOfMemoryError"}, {},
+                                  "ulimit -c unlimited");
+        EXPECT_EQ(built.run.status, 1) << what << "\n" << built.run.output;
+        EXPECT_TRUE(built.entries.empty()) << what;
+        for (const std::string& file : tz::testing::listDir(project))
+            for (const char* left : {"hs_err", "replay_pid", "core", "hsperfdata", "java_pid"})
+                EXPECT_NE(file.rfind(left, 0), 0u) << what << ": " << file;
+    }
+
+    // Limits of the shell: the memory limit under which the JVM fails to start (300 MB) or crashes as it
+    // compiles (3 GB), the open-files limits under which the build script's shell cannot open its script,
+    // and the limits the kit needs, under which it builds.
+    struct Limit {
+        std::string limits;
+        std::string line;  // the last line after "Internal Error"; "" when it builds
+    };
+    std::vector<Limit> limits = {{"ulimit -n 64", ""}};
+    for (int count : {10, 11, 16}) {
+        if (count < tz::testing::kFewestOpenFiles) continue;
+        limits.push_back({"ulimit -n " + std::to_string(count),
+                          "The open-files limit of the shell, ulimit -n " + std::to_string(count) +
+                              ", is below what a build needs: ulimit -n 64 or more"});
+    }
+    // The sanitizer's own map is larger than any memory limit the kit takes.
+    if (!tz::testing::kAddressSanitized) {
+        for (const char* kib : {"307200", "3000000"})
+            limits.push_back(
+                {std::string("ulimit -v ") + kib,
+                 std::string("The memory limit of the shell, ulimit -v ") + kib +
+                     ", is below what the kit's Java needs: ulimit -v 6291456 (6 GB) or unlimited"});
+        limits.push_back({"ulimit -v 6291456", ""});
+    }
+    for (const Limit& limit : limits) {
+        const Build built = build(hosted, {}, {}, limit.limits);
+        if (limit.line.empty()) {
+            EXPECT_EQ(built.run.status, 0) << limit.limits << "\n" << built.run.output;
+            EXPECT_EQ(built.run.output, reference.run.output) << limit.limits;
+            EXPECT_EQ(built.entries, reference.entries) << limit.limits;
+            continue;
+        }
+        EXPECT_EQ(built.run.status, 1) << limit.limits;
+        const std::vector<std::string> lines = tz::testing::splitLines(built.run.output);
+        ASSERT_GE(lines.size(), 2u) << limit.limits;
+        EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+                  (std::vector<std::string>{"Internal Error", limit.line}))
+            << limit.limits << "\n"
+            << built.run.output;
+        std::string before;
+        for (size_t i = 0; i + 2 < lines.size(); ++i) before += lines[i] + "\n";
+        for (const char* text :
+             {"/bin/sh", "initialization of VM", "Java Runtime", "Could not", "\tat ", "Exception", "hs_err"})
+            EXPECT_EQ(before.find(text), std::string::npos) << limit.limits << ": " << text << "\n" << before;
+        EXPECT_EQ(built.run.errors, "") << limit.limits;
+        EXPECT_TRUE(built.entries.empty()) << limit.limits;
+        for (const std::string& file : tz::testing::listDir(project))
+            EXPECT_NE(file.rfind("hs_err", 0), 0u) << limit.limits << ": " << file;
     }
 
     // The user's JDK: its javac learns what the user set, and hands the row on to the kit's, as its jar does.
@@ -240,6 +322,19 @@ TEST(ToolChain, TheKitsJavaIsItsOwn) {
     writeFile(broken / "compiler cut short.jar", compiler.substr(0, compiler.size() / 2));
     writeFile(broken / "proguard cut short.jar", proguard.substr(0, proguard.size() - 100));
     writeFile(broken / "another.jar", proguard);
+    // Damaged inside: the middle third of the entries zeroed, the zip directory after them whole.
+    for (const auto& [jar, bytes] :
+         {std::pair{"compiler zeroed.jar", compiler}, {"proguard zeroed.jar", proguard}}) {
+        std::string zeroed = bytes;
+        const size_t end = zeroed.rfind(std::string("PK\5\6", 4));
+        ASSERT_NE(end, std::string::npos) << jar;
+        size_t directory = 0;
+        for (int i = 3; i >= 0; --i)
+            directory = directory << 8 | static_cast<unsigned char>(zeroed[end + 16 + i]);
+        std::fill(zeroed.begin() + static_cast<long>(directory / 3),
+                  zeroed.begin() + static_cast<long>(directory * 2 / 3), '\0');
+        writeFile(broken / jar, zeroed);
+    }
     fs::create_directories(broken / "jvm/bin");
     struct Damage {
         std::string installation;  // the lines of java-installation
@@ -260,6 +355,10 @@ TEST(ToolChain, TheKitsJavaIsItsOwn) {
          "Error: The kit's preverifier " + (broken / "empty.jar").string() + " is empty"},
         {"proguard=" + (broken / "proguard cut short.jar").string(),
          "Error: The kit's preverifier " + (broken / "proguard cut short.jar").string() + " is damaged"},
+        {"compiler=" + (broken / "compiler zeroed.jar").string(),
+         "Error: The kit's Java compiler " + (broken / "compiler zeroed.jar").string() + " is damaged"},
+        {"proguard=" + (broken / "proguard zeroed.jar").string(),
+         "Error: The kit's preverifier " + (broken / "proguard zeroed.jar").string() + " is damaged"},
         {"java=" + jvm + "\nlauncher=" + jvm, "Error: The kit's Java runtime " + jvm + " is missing"},
     };
     for (const Damage& damage : damages) {

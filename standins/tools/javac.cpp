@@ -3,10 +3,15 @@
 // and empty entries are dropped. The compiler runs on the kit's JVM started warm (warm_jvm.h); without
 // that JVM on the distribution's java, and in a kit built without the compiler's jar through the
 // distribution's ecj.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "kit/process.h"
 #include "warm_jvm.h"
 
 namespace {
@@ -35,10 +40,47 @@ bool takesList(const std::string& option) {
     return false;
 }
 
+// The status the compiler's main ends with when the compile fails; any other failure is the JVM's.
+constexpr int kCompileFailed = 255;
+
+// Runs the compiler's JVM with its error stream held: a compiler that could not be loaded from its jar
+// (damaged inside, its directory whole) answers with the JVM's stack trace, and the kit names the jar
+// instead. Its standard output goes out as it comes.
+int runCompiler(const standins::JavaInstallation& installation, const std::vector<std::string>& argv) {
+    std::string errors;
+    kit::Command command;
+    command.argv = argv;
+    command.errors = kit::Stream::Bytes;
+    command.onBytes = [&](std::string_view bytes) { errors.append(bytes); };
+    const kit::Exit exit = kit::run(command);
+    if (!exit.started()) {
+        std::cerr << "javac: cannot start " << argv.front() << ": " << std::strerror(exit.startError) << "\n";
+        return 127;
+    }
+    if (exit.signal == 0 && exit.status != 0 && exit.status != kCompileFailed) {
+        if (auto damaged = standins::damagedInside(installation, true)) {
+            std::cerr << *damaged << "\n";
+            return 1;
+        }
+    }
+    for (size_t done = 0; done < errors.size();) {
+        const ssize_t n = ::write(STDERR_FILENO, errors.data() + done, errors.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    if (exit.signal != 0) {
+        // Ended as the JVM was.
+        std::signal(exit.signal, SIG_DFL);
+        ::raise(exit.signal);
+        return 128 + exit.signal;
+    }
+    return exit.status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    standins::ownJavaEnvironment();
+    standins::ownJavaSettings();
     const standins::JavaInstallation installation = standins::javaInstallation();
     std::vector<std::string> command;
     if (!installation.compiler.empty()) {
@@ -59,5 +101,6 @@ int main(int argc, char** argv) {
         command.emplace_back(argv[i]);
         if (takesList(argv[i]) && i + 1 < argc) command.push_back(pathList(argv[++i]));
     }
-    return standins::execTool("javac", command);
+    if (installation.compiler.empty()) return standins::execTool("javac", command);
+    return runCompiler(installation, command);
 }

@@ -117,7 +117,7 @@ int run(int argc, char** argv) {
     }
     if (inputs.empty()) return fail(std::string("no input given\n") + kUsage);
     // A broken installation would answer with a stack trace: the kit says what is damaged instead.
-    standins::ownJavaEnvironment();
+    standins::ownJavaSettings();
     const standins::JavaInstallation installation = standins::javaInstallation();
     if (auto damaged = standins::damagedPart(installation, false, true)) {
         std::cerr << *damaged << "\n";
@@ -179,6 +179,11 @@ int run(int argc, char** argv) {
     close(fd);
     if (!exit.started()) return fail("cannot start " + command.argv.front());
     if (exit.status == 0) return 0;
+    // ProGuard that could not be loaded from its jar says so in a stack trace; the kit names the jar.
+    if (auto damaged = standins::damagedInside(installation, false)) {
+        std::cerr << *damaged << "\n";
+        return 1;
+    }
 
     std::string relayed;
     size_t pos = 0;

@@ -149,6 +149,8 @@ final class PreverifyRow {
             }
             return 1;
         } catch (Throwable failure) {
+            // ProGuard could not be loaded from its jar: the row says so (ToolHost.run).
+            if (Damage.of("preverify") != null) throw failure;
             System.err.print("Exception in thread \"main\" ");
             failure.printStackTrace();
             return 1;

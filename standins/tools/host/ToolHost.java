@@ -67,6 +67,13 @@ public final class ToolHost {
                     return 127;
             }
         } catch (Throwable failure) {
+            // A tool that could not be loaded from its jar: the kit's line for the jar, as the tool run by
+            // itself says it.
+            String damaged = Damage.of(tool);
+            if (damaged != null) {
+                err.print(damaged + "\n");
+                return 1;
+            }
             // What the JVM says of a failure no one caught in a tool's main.
             err.print("Exception in thread \"main\" ");
             failure.printStackTrace(err);
