@@ -29,30 +29,31 @@ inline const std::string& kitFolder() {
     return kit;
 }
 
-// The harness's classes, compiled once per test process; "" when javac refused them (the reason in
-// `why`).
+// The harness's classes, compiled once per test process (by the first caller, while any other waits);
+// "" when javac refused them (the reason in `why`). The phone's record stores are those, in memory, of the
+// support classes' own tests.
 inline std::string harness(std::string* why = nullptr) {
     static tz::testing::TempDir dir;
-    static std::string failure;
-    static bool compiled = false;
-    if (!compiled) {
-        compiled = true;
+    static const std::string failure = [] {
         const std::string sources = std::string(TZ_TEST_DATA) + "/desktop";
+        const std::string lib = kitFolder() + "/wtk/lib/";
         std::vector<std::string> argv = {"javac",
                                          "-nowarn",
                                          "-Xlint:-removal",
                                          "-encoding",
                                          "UTF-8",
                                          "-cp",
-                                         kitFolder() + "/wtk/lib/midpapi20.jar",
+                                         lib + "midpapi20.jar:" + lib + "mmapi.jar",
                                          "-d",
                                          dir.path()};
+        argv.push_back(TZ_SOURCE_DIR
+                       "/standins/tests/data/support/desktop/javax/microedition/rms/RecordStore.java");
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
             if (entry.path().extension() == ".java") argv.push_back(entry.path());
         }
         auto javac = tz::testing::runProgram(dir.path(), argv);
-        if (javac.status != 0) failure = "javac of the harness: " + javac.output;
-    }
+        return javac.status != 0 ? "javac of the harness: " + javac.output : std::string();
+    }();
     if (why) *why = failure;
     return failure.empty() ? dir.path() : std::string();
 }

@@ -3,8 +3,9 @@
 // compiler writes for it, in what the build leaves and, where the guide shows what it prints, in what it
 // prints on the desktop harness; each mistake it shows is refused with the message it shows. What the
 // guide says of where statements stand, of names, of the values of the built-ins and of the project file
-// is held to the compiler by tables of small programs, and its table of messages to every message of the
-// suite's tables of mistakes. The links of the README and of docs/ lead somewhere.
+// is held to the compiler by tables of small programs (what it says a program asks of the phone's players,
+// by programs run on the desktop harness), and its table of messages to every message of the suite's
+// tables of mistakes. The links of the README and of docs/ lead somewhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,15 +109,19 @@ std::string guideText() {
     return text;
 }
 
-// Every file a program names (images, sounds, tunes, maps) exists beside it, so Build can pack it; the
-// files, as the jar names them.
-std::vector<std::string> writeResources(const std::string& folder, const std::string& source) {
+// The files a program names (images, sounds, tunes, maps), as the jar names them.
+std::vector<std::string> namedFiles(const std::string& source) {
     static const std::regex file("\"/?([A-Za-z0-9_/]+\\.(png|wav|mid|fmp))\"");
     std::vector<std::string> files;
-    for (std::sregex_iterator m(source.begin(), source.end(), file), end; m != end; ++m) {
-        writeFile(folder + (*m)[1].str(), "");
+    for (std::sregex_iterator m(source.begin(), source.end(), file), end; m != end; ++m)
         files.push_back((*m)[1]);
-    }
+    return files;
+}
+
+// Every file a program names exists beside it, so Build can pack it; the files.
+std::vector<std::string> writeResources(const std::string& folder, const std::string& source) {
+    const std::vector<std::string> files = namedFiles(source);
+    for (const std::string& file : files) writeFile(folder + file, "");
     return files;
 }
 
@@ -243,8 +248,13 @@ const std::vector<Claim>& claims() {
         // A function without parameters.
         {"FUNCTION HELLO()", "private void HELLO(){"},
         {"HELLO()", "HELLO();"},
-        // Keys in KEYPRESSED.
+        // Keys in KEYPRESSED; the canvas's size is the phone's: no title, no full-screen mode.
         {"IF GETKEY() = LEFTKEY() THEN", "if(keyCode == -3){"},
+        {"    DRAWFILLEDRECTANGLE X, HEIGHT() - 20, 16, 16", "g.fillRect(X,getHeight()-20,16,16);"},
+        {"    DRAWFILLEDRECTANGLE X, HEIGHT() - 20, 16, 16", "setFullScreenMode", true},
+        {"    DRAWFILLEDRECTANGLE X, HEIGHT() - 20, 16, 16", "setTitle", true},
+        // A loop's bound and step are its test and its step, worked out before every turn.
+        {"FOR I = 0 TO LEN(WORD$) - 1", "for (I=0;I<=String.valueOf(WORD).length()-1;I++){"},
         // Drawing in a function a PAINT action calls; SETPOINT moves the origin.
         {"SETPOINT 10, 20", "g.translate(10,20);"},
         {"    FRAME(30)", "FRAME(30);"},
@@ -255,6 +265,9 @@ const std::vector<Claim>& claims() {
          "Image.createImage(\"/tile.png\"); }"},
         {"SPRITE.ANIMATION HERO, WALK, 16, 16", "HERO = new Sprite(WALK,16,16);"},
         {"SPRITE.SEQUENCE HERO, 0, 1, 0", "HERO.setFrameSequence(new int[] {0,1,0,});"},
+        // A turn is the phone's, about the reference pixel the kit leaves at the frame's top left.
+        {"SPRITE.ROTATION HERO, 90", "HERO.setTransform(5);"},
+        {"SPRITE.ROTATION HERO, 90", "defineReferencePixel", true},
         // A sprite's frame is its position in the sequence.
         {"    IF SPRITE.FRAME(HERO) = 2 THEN", "if(HERO.getFrame() == 2){\nHERO.setFrame(0);"},
         {"LAYER.FILLCELL 0, 0, 10, 8, 1", "tiles.fillCells(0,0,10,8,1);"},
@@ -852,6 +865,37 @@ std::vector<Rule> rules() {
          "DIM N = 2147483648\n", at("Error: Number is outside the integer range: 2147483648", 1)},
         {"An integer holds the whole numbers from -2147483648 to 2147483647",
          "DIM N = -2147483648\nN = 2147483647\nPRINT STR$(N)\n", ""},
+        {"The number -2147483648 written out is one number right after an `=`",
+         "DIM LOW = -2147483648\nDIM N\nN = -2147483648 + 1\nFOR I = -2147483648 TO 0\nNEXT\nIF N = "
+         "-2147483648 THEN PRINT \"a\"\nN = F()\nFUNCTION F()\nEXITFUNCTION -2147483648\nENDFUNCTION "
+         "-2147483648\n",
+         ""},
+        {"`PRINT STR$(-2147483648)`, `N = 1 + -2147483648`, `IF N > -2147483648 THEN` and `F(-2147483648)` "
+         "give `Error: Number is outside the integer range: 2147483648`",
+         "PRINT STR$(-2147483648)\n", at("Error: Number is outside the integer range: 2147483648", 1)},
+        {"`PRINT STR$(-2147483648)`, `N = 1 + -2147483648`, `IF N > -2147483648 THEN` and `F(-2147483648)` "
+         "give `Error: Number is outside the integer range: 2147483648`",
+         "DIM N\nN = 1 + -2147483648\n", at("Error: Number is outside the integer range: 2147483648", 2)},
+        {"`PRINT STR$(-2147483648)`, `N = 1 + -2147483648`, `IF N > -2147483648 THEN` and `F(-2147483648)` "
+         "give `Error: Number is outside the integer range: 2147483648`",
+         "DIM N\nIF N > -2147483648 THEN PRINT \"a\"\n",
+         at("Error: Number is outside the integer range: 2147483648", 2)},
+        {"`PRINT STR$(-2147483648)`, `N = 1 + -2147483648`, `IF N > -2147483648 THEN` and `F(-2147483648)` "
+         "give `Error: Number is outside the integer range: 2147483648`",
+         "DIM N\nN = F(-2147483648)\nFUNCTION F(V)\nENDFUNCTION V\n",
+         at("Error: Number is outside the integer range: 2147483648", 2)},
+        {"or write `-2147483647 - 1`", "DIM N\nN = 1 + -2147483647 - 1\nPRINT STR$(-2147483647 - 1)\n", ""},
+        // A misspelt closer leaves its block open; another block's closer after it names its line.
+        {"`ENDWHIL`, `NEXTT` or `END WHILE` (of the closers only `END IF` may be two words) closes nothing",
+         "DIM N\nFOR I = 1 TO 3\nN = N + I\nNEXTT\nPRINT \"a\"\n",
+         "Error: Your have not correctly nested your code; open For\nStructure Error"},
+        {"`ENDWHIL`, `NEXTT` or `END WHILE` (of the closers only `END IF` may be two words) closes nothing",
+         "DIM N\nWHILE N < 3\nN = N + 1\nEND WHILE\nPRINT \"a\"\n",
+         "Error: Your have not correctly nested your code; open While\nStructure Error"},
+        {"an `ENDIF` put after the `ENDWHIL` below gives `Error: Incorrect nesting; expecting closing of "
+         "While at line: 5`",
+         "DIM N\nWHILE N < 3\n  N = N + 1\nENDWHIL\nENDIF\nPRINT \"done\"\n",
+         "Error: Incorrect nesting; expecting closing of While at line: 5"},
         // Names are ASCII.
         {"`DIM CAFÉ` and `DIM PREÇO` are refused with `Error: The name is not valid`", "DIM CAFÉ = 1\n",
          at("Error: The name is not valid", 1)},
@@ -868,7 +912,8 @@ std::vector<Rule> rules() {
         // Text fields and lists.
         {"(6 and above are refused: `Error: Contraint must be between 0 and 5`.)",
          "TEXTBOX T, \"t\", \"x\", 5, 6\n", at("Error: Contraint must be between 0 and 5", 1)},
-        {"the compiler does not check them", "TEXTBOX T, \"t\", \"abc\", 2, 2\nPRINT \"a\"\n", ""},
+        {"The compiler does not check the first text and the size",
+         "TEXTBOX T, \"t\", \"abc\", 2, 2\nTEXTBOX Z, \"z\", \"\", 0, 0\nPRINT \"a\"\n", ""},
         {"There is no statement that plays a tone or a note of its own", "PRINT \"a\"\nTONE 60, 200\n",
          notRecognised("TONE", 2)},
         {sayKinds,
@@ -985,7 +1030,23 @@ TEST(LanguageGuide, RulesHoldForTheCompiler) {
     EXPECT_EQ(report.accepted, static_cast<int>(accepted.size()));
 }
 
-// What the guide shows a phone program print is what its main section prints on the desktop harness.
+// The bundled example that ships the files a guide's example loads (examples/Maps for "/level.fmp"), or
+// none.
+fs::path bundledExample(const std::string& source) {
+    const std::vector<std::string> files = namedFiles(source);
+    for (const auto& example : fs::directory_iterator(TZ_EXAMPLES_DIR)) {
+        const bool ships =
+            !files.empty() && std::all_of(files.begin(), files.end(), [&](const std::string& file) {
+                return fs::exists(example.path() / file);
+            });
+        if (ships) return example.path();
+    }
+    return {};
+}
+
+// What the guide shows a phone program print is what its main section prints on the desktop harness, and
+// what its PAINT prints at the first paint of the canvas it shows. An example that loads a file a bundled
+// example ships runs on that file, and is that example's program.
 TEST(LanguageGuide, ExamplesPrintWhatTheGuideShows) {
     ASSERT_TRUE(haveToolChain()) << "the kit's Java tool chain is not built in " << kKit;
     std::string why;
@@ -996,38 +1057,114 @@ TEST(LanguageGuide, ExamplesPrintWhatTheGuideShows) {
     ASSERT_GE(shown.size(), 3u);
     const std::vector<desktop::Run> runs = runAll<desktop::Run>(shown.size(), [&](std::size_t i) {
         TempDir dir;
+        const fs::path bundled = bundledExample(shown[i].source);
+        if (!bundled.empty())
+            for (const std::string& file : namedFiles(shown[i].source)) {
+                const fs::path to = dir / ("Game/" + file);
+                fs::create_directories(to.parent_path());
+                fs::copy_file(bundled / file, to);
+            }
         const tz::testing::ProgramRun built = desktop::build(dir, shown[i].platform, shown[i].source);
         if (built.status != 0) return desktop::Run{built.status, {}, {}, built.output};
+        if (shown[i].source.find("ACTION PAINT") != std::string::npos) return desktop::phone(dir, {"paint"});
         return desktop::phone(dir, {});
     });
+    bool bundledSeen = false;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE("the example at line " + std::to_string(shown[i].line) + " of docs/language.md");
+        const fs::path bundled = bundledExample(shown[i].source);
+        if (!bundled.empty()) {
+            bundledSeen = true;
+            EXPECT_EQ(readFile(bundled / (bundled.filename().string() + ".bss")), shown[i].source) << bundled;
+        }
         EXPECT_EQ(shown[i].platform, "TB") << "the harness runs phone programs";
         EXPECT_EQ(runs[i].reports, std::vector<std::string>{"done"}) << runs[i].output;
         EXPECT_EQ(runs[i].printed, shown[i].output) << runs[i].output;
     }
+    EXPECT_TRUE(bundledSeen) << "the tile map's example runs on the bundled map";
 }
 
-// What the guide says of the project file, through the real programs: a project file beside the sources
-// `GameX.bss` and `OtherX.bss` and the suite of an earlier build of Game, and what the compile prints,
-// makes, keeps and removes.
-TEST(LanguageGuide, ProjectFileRulesHold) {
+// What the guide says a program asks of the phone's players, and what an applet's canvas measures, run on
+// the desktop harness: its players report how often they are asked to play (the phone's loop count), and
+// the applet fills a window of 160 x 120. What a row's program prints is its lines, each once or more.
+TEST(LanguageGuide, RunsOnTheHarnessDoWhatTheGuideSays) {
     ASSERT_TRUE(haveToolChain()) << "the kit's Java tool chain is not built in " << kKit;
+    std::string why;
+    ASSERT_FALSE(desktop::harness(&why).empty()) << why;
     struct Row {
         std::string says;
-        std::string project;  // Game.tbp
-        std::string other;    // OtherX.bss
-        int status;
-        std::string printed;                        // a line of what the compile prints
-        std::vector<std::string> made, kept, gone;  // files new, still "earlier", not there
+        std::string platform;
+        std::string source;
+        std::vector<std::string> steps;
+        std::set<std::string> printed;
+        std::vector<std::string> reports;
     };
+    const std::string sayLoop =
+        "`SOUND.LOOP slot, times` plays it `times` times in all, one after the other (`SOUND.LOOP 1, 1` is "
+        "`SOUND.PLAY 1`); with `times` 0 or less it plays for ever, until `SOUND.STOP`";
+    const std::vector<Row> rows = {
+        {sayLoop,
+         "TB",
+         "SOUND.LOAD \"shot.wav\", 1\nSOUND.PLAY 1\nSOUND.LOOP 1, 3\nSOUND.LOOP 1, 1\nSOUND.LOOP 1, 0\n"
+         "SOUND.LOOP 1, -2\nSOUND.STOP 1\n",
+         {},
+         {},
+         {"player 1 plays 1 time", "player 1 plays 3 times", "player 1 plays 1 time",
+          "player 1 plays for ever", "player 1 plays for ever", "done"}},
+        {"`MIDI.PLAY` and `MIDI.LOOP times` play the music the same way",
+         "TB",
+         "MIDI.LOAD \"tune.mid\"\nMIDI.LOOP 2\nMIDI.LOOP 0\nMIDI.PLAY\n",
+         {},
+         {},
+         {"player 1 plays 2 times", "player 1 plays for ever", "player 1 plays 1 time", "done"}},
+        {"In an applet they are the applet's size",
+         "Applet",
+         "CANVAS PAGE\nACTION PAINT\nPRINT STR$(WIDTH()) + \" \" + STR$(HEIGHT())\nENDACTION\nACTION LOOP "
+         "100\nENDACTION\nENDCANVAS\nSETDISPLAY PAGE\n",
+         {"await 1 160 120"},
+         {"160 120"},
+         {"done"}},
+    };
+    const std::string guide = guideText();
+    const std::vector<desktop::Run> runs = runAll<desktop::Run>(rows.size(), [&](std::size_t i) {
+        TempDir dir;
+        writeResources(dir / "Game/", rows[i].source);
+        const tz::testing::ProgramRun built = desktop::build(dir, rows[i].platform, rows[i].source);
+        if (built.status != 0) return desktop::Run{built.status, {}, {}, built.output};
+        return rows[i].platform == "TB" ? desktop::phone(dir, rows[i].steps)
+                                        : desktop::applet(dir, "160x120", rows[i].steps);
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].source);
+        EXPECT_NE(guide.find(rows[i].says), std::string::npos)
+            << "the guide no longer says: " << rows[i].says;
+        EXPECT_EQ(runs[i].status, 0) << runs[i].output;
+        EXPECT_EQ(std::set<std::string>(runs[i].printed.begin(), runs[i].printed.end()), rows[i].printed)
+            << runs[i].output;
+        EXPECT_EQ(runs[i].reports, rows[i].reports) << runs[i].output;
+    }
+}
+
+// What the guide says of the project file: a project file beside the source `GameX.bss`, `OtherX.bss`
+// when the row has one, and the suite of an earlier build of Game; what the compile prints, makes, keeps
+// and removes.
+struct ProjectRow {
+    std::string says;
+    std::string project;  // Game.tbp
+    std::string other;    // OtherX.bss
+    int status;
+    std::string printed;                        // a line of what the compile prints, its folder "<folder>"
+    std::vector<std::string> made, kept, gone;  // files new, still "earlier", not there
+};
+
+std::vector<ProjectRow> projectRows() {
     const std::string sayKept = "a compile that succeeds leaves it";
     const std::string sayGone = "a compile that fails or is refused removes it";
     const std::string sayMain = "From the command line it may be anything, or missing";
     const std::string sayPlatform =
         "any other (`tb`, `applet`, `XYZ`) is translated and then refused by Build, `Build Error: Unknown "
         "platformXYZ`, status 1 and no suite";
-    const std::vector<Row> rows = {
+    const std::vector<ProjectRow> rows = {
         {"a project file without it compiles the same",
          "Main=Game\nRun=0\nName=Game\nPlatform=TB\n",
          "",
@@ -1100,7 +1237,40 @@ TEST(LanguageGuide, ProjectFileRulesHold) {
          {},
          {},
          {"Game.java"}},
+        {"`Run` is a number and must be there: without it the compile stops with `Error: Could not access "
+         "project descriptor file \"<folder>/<Name>.tbp\"` and `The project file has no \"Run\" value.`",
+         "Main=Game\nName=Game\nPlatform=TB\n",
+         "",
+         1,
+         "Error: Could not access project descriptor file \"<folder>/Game.tbp\"\nThe project file has no "
+         "\"Run\" value.",
+         {},
+         {},
+         {"Game.java", "Game.jar"}},
+        {"`The project file's \"Run\" value is not a number: <value>`",
+         "Main=Game\nRun=yes\nName=Game\nPlatform=TB\n",
+         "",
+         1,
+         "The project file's \"Run\" value is not a number: yes",
+         {},
+         {},
+         {"Game.java", "Game.jar"}},
+        {"Without the source the compile stops at once: `Could not find source file <folder>/<Name>X.bss`",
+         "Main=Game\nRun=0\nName=Other\nPlatform=TB\n",
+         "",
+         1,
+         "Could not find source file <folder>/OtherX.bss",
+         {},
+         {},
+         {"Other.java", "Other.jar", "Game.jar"}},
     };
+    return rows;
+}
+
+// The project file's rows, through the real programs.
+TEST(LanguageGuide, ProjectFileRulesHold) {
+    ASSERT_TRUE(haveToolChain()) << "the kit's Java tool chain is not built in " << kKit;
+    const std::vector<ProjectRow> rows = projectRows();
     const std::string guide = guideText();
     const auto results =
         runAll<std::pair<tz::testing::ProgramRun, std::string>>(rows.size(), [&](std::size_t i) {
@@ -1113,6 +1283,8 @@ TEST(LanguageGuide, ProjectFileRulesHold) {
             writeFile(folder + "Game.jad", "earlier");
             tz::testing::recordAsKits(dir / "Game", {"Game.jar", "Game.jad"});
             auto run = runProgram(dir.path(), {kKit + "/Compile-Linux", folder + "Game"}, {"TZ_KEEP_JAVA=1"});
+            for (std::size_t at; (at = run.output.find(folder)) != std::string::npos;)
+                run.output.replace(at, folder.size(), "<folder>/");
             // The folder as the row reads it: each file and whether it is still the earlier one.
             std::string files;
             for (const std::string& file : tz::testing::listDir(folder))
@@ -1120,7 +1292,7 @@ TEST(LanguageGuide, ProjectFileRulesHold) {
             return std::make_pair(run, files);
         });
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& row = rows[i];
+        const ProjectRow& row = rows[i];
         const auto& [run, files] = results[i];
         SCOPED_TRACE(row.project + "--- folder ---\n" + files + "--- output ---\n" + run.output);
         EXPECT_NE(guide.find(row.says), std::string::npos) << "the guide no longer says: " << row.says;
@@ -1230,8 +1402,8 @@ std::vector<std::string> badLineMessages() {
 }
 
 // Every message that a mistake of the suite's tables gives (the programs refused end to end, the lines a
-// user gets wrong of the program generator, the guide's refused rules and examples) stands in the guide's
-// table of messages, where a beginner looks it up.
+// user gets wrong of the program generator, the guide's refused rules, examples and project files) stands
+// in the guide's table of messages, where a beginner looks it up.
 TEST(LanguageGuide, MessageTableExplainsEveryMistakesMessage) {
     const auto table = messageTable();
     ASSERT_GE(table.size(), 20u);
@@ -1246,6 +1418,8 @@ TEST(LanguageGuide, MessageTableExplainsEveryMistakesMessage) {
     for (const Example& example : examples())
         if (example.refused && !example.message.empty())
             messages.insert(messageLine(example.message.front()));
+    for (const ProjectRow& row : projectRows())
+        if (row.status != 0) messages.insert(messageLine(row.printed));
     for (const std::string& message : messages) {
         const bool explained = std::any_of(table.begin(), table.end(), [&](const auto& row) {
             return std::regex_match(message, row.second);

@@ -8,11 +8,13 @@ import javax.microedition.midlet.MIDlet;
 //   drag X Y                    the pointer dragged there
 //   paint                       the shown canvas painted once
 // The display of this folder stands in for the phone's: showing a canvas calls showNotify, leaving it
-// hideNotify, so its LOOP runs while it is shown. Nothing is drawn anywhere.
+// hideNotify, so its LOOP runs while it is shown. Nothing is drawn anywhere. The harness is a MIDP 2.0
+// phone (its "microedition.profiles"); its players report how often they play (javax/microedition/media).
 public class RunPhone extends Harness {
     private Display display;
 
     public static void main(String[] args) throws Exception {
+        System.setProperty("microedition.profiles", "MIDP-2.0");
         RunPhone harness = new RunPhone();
         MIDlet game = (MIDlet) Class.forName(args[0]).getDeclaredConstructor().newInstance();
         harness.display = Display.getDisplay(game);
