@@ -406,7 +406,8 @@ TEST_F(BuildFaults, LimitsOfTheShell) {
         {"as many open files as a build with a class path of two jars needs", RLIM_INFINITY, "ulimit -n 66",
          builds, true, "Inc=false\nClassPath0=/first.jar\nClassPath1=/second.jar"},
     };
-    for (int count : {8, 9, 10, 11, 12, 16, 32, 63})
+    // (Under 9 the build fails earlier, naming the descriptor it cannot open and why.)
+    for (int count : {9, 10, 11, 12, 16, 32, 63})
         if (count >= tz::testing::kFewestOpenFiles)
             rows.push_back({"ulimit -n " + std::to_string(count), RLIM_INFINITY,
                             "ulimit -n " + std::to_string(count), openFiles(count)});

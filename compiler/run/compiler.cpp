@@ -192,6 +192,8 @@ int CompileRun::handOver() {
         return 1;
     }
     buildStarted_ = true;
+    // Build's start and run need every descriptor this run can spare; the record is read again after it.
+    record_.releaseSpare();
     BuildReport report(ctx_);
     // Build runs in the project folder this run works in, under its lock; its argument names the project
     // as the user did, for its messages.

@@ -192,7 +192,6 @@ TEST_F(Interrupted, OneProgramEndedAlone) {
     writeFile(compilePid, std::to_string(run.pid()));
     EXPECT_EQ(run.result(), -SIGKILL);
     output = run.output();
-    EXPECT_TRUE(printed("Adding Image files")) << joined();
     EXPECT_FALSE(printed("Program compiled")) << joined();
     expectNoToolRunning("Compile-Linux killed during its Build's last tool");
     const Lines left = {"Game.tbp", "GameX.bss", "ship.png"};

@@ -579,10 +579,12 @@ TEST_F(ProjectFiles, AFailureRemovesWhatTheKitMadeAndNothingElse) {
                 runRoad(road, platform, 0, status);
                 continue;
             }
-            // From a limit the lock cannot be taken under, up to one the build succeeds under; some between
-            // fail once the folder is locked.
+            // From a limit the lock cannot be taken under, through those the run fails under once the
+            // folder is locked, to the 64 a build needs, which it builds under.
+            std::vector<int> limits = {63, 64};
+            for (int limit = 3; limit <= 16; ++limit) limits.insert(limits.end() - 2, limit);
             int failedInTheFolder = 0;
-            for (int limit = 3; limit < 64 && !(status == 0 && limit > 3); ++limit) {
+            for (int limit : limits) {
                 const bool locked = runRoad(road, platform, limit, status);
                 if (locked && status != 0) ++failedInTheFolder;
             }

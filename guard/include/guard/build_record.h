@@ -59,6 +59,9 @@ public:
     void removeAll();
     // Records what stands at each of `paths` (a file, or a folder with all it holds) as the kit's.
     int note(const std::vector<std::string>& paths);
+    // Gives back the spare descriptor while another program works in the folder (the record is read again,
+    // and the spare taken again, before its next write).
+    void releaseSpare();
 
     struct Entry {
         char type = 0;  // 'F' file, 'D' folder, 'W' place of a build at work, 'K' set aside, 'X' to drop
@@ -76,7 +79,6 @@ private:
     void recordAt(const std::string& path, std::vector<Entry>& into) const;
     int save(const std::vector<Entry>& entries);
     void takeSpare();
-    void releaseSpare();
 
     std::string folder_;
     std::vector<Entry> entries_;
