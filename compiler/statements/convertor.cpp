@@ -61,6 +61,26 @@ void joinNegativeValue(std::vector<std::string>& tokens, std::size_t& count) {
     count = 2;
 }
 
+// -2147483648 written out where the minus negates (after "(", ",", an operator, a comparison, a word that
+// ends a value such as TO or THEN, or a statement's keyword) is one number: Java takes 2147483648 only as
+// a minus's operand, so the two tokens are joined as the line's spacing joins a negative number after "=".
+// Everywhere else the minus subtracts, and 2147483648 stays outside the integer range.
+void joinNegatedLimit(std::vector<std::string>& tokens, std::size_t& count) {
+    static const std::unordered_set<std::string> negating = {"(",  ",",   "=",   "+",   "-",  "*",
+                                                             "/",  "<",   ">",   "<=",  ">=", "<>",
+                                                             "TO", "INC", "DEC", "AND", "OR", "THEN"};
+    for (std::size_t i = 1; i < count; ++i) {
+        if (tokens[i - 1] != "-" || !Helpers::Number(tokens[i]) || tokens[i].front() == '-') continue;
+        const std::size_t digits = tokens[i].find_first_not_of('0');
+        if (digits == std::string::npos || std::string_view(tokens[i]).substr(digits) != "2147483648")
+            continue;
+        if (i >= 3 && !negating.count(tokens[i - 2])) continue;
+        tokens[i - 1] += tokens[i];
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
+        --count;
+    }
+}
+
 // Decimal literals reach the Java as decimals: without leading zeros ("010" would be octal in Java, "08"
 // would not compile), and only within the range the Java type holds.
 void normaliseNumber(std::string& t) {
@@ -301,6 +321,7 @@ std::string Convertor::GetJava(std::vector<std::string>& tokens, int count) {
     // String literals stay exactly as written, "_" included; the Java gets them with their backslashes.
     upperCaseWords(tokens, n);
     joinNegativeValue(tokens, n);
+    joinNegatedLimit(tokens, n);
     const std::span<const std::string> words(tokens.data(), n);
     for (const std::string& t : words) checkQuotes(t);
     checkLimits(words);

@@ -865,26 +865,20 @@ std::vector<Rule> rules() {
          "DIM N = 2147483648\n", at("Error: Number is outside the integer range: 2147483648", 1)},
         {"An integer holds the whole numbers from -2147483648 to 2147483647",
          "DIM N = -2147483648\nN = 2147483647\nPRINT STR$(N)\n", ""},
-        {"The number -2147483648 written out is one number right after an `=`",
+        {"The number -2147483648 written out is a valid number wherever its minus makes it negative",
          "DIM LOW = -2147483648\nDIM N\nN = -2147483648 + 1\nFOR I = -2147483648 TO 0\nNEXT\nIF N = "
          "-2147483648 THEN PRINT \"a\"\nN = F()\nFUNCTION F()\nEXITFUNCTION -2147483648\nENDFUNCTION "
          "-2147483648\n",
          ""},
-        {"`PRINT STR$(-2147483648)`, `N = 1 + -2147483648`, `IF N > -2147483648 THEN` and `F(-2147483648)` "
-         "give `Error: Number is outside the integer range: 2147483648`",
-         "PRINT STR$(-2147483648)\n", at("Error: Number is outside the integer range: 2147483648", 1)},
-        {"`PRINT STR$(-2147483648)`, `N = 1 + -2147483648`, `IF N > -2147483648 THEN` and `F(-2147483648)` "
-         "give `Error: Number is outside the integer range: 2147483648`",
-         "DIM N\nN = 1 + -2147483648\n", at("Error: Number is outside the integer range: 2147483648", 2)},
-        {"`PRINT STR$(-2147483648)`, `N = 1 + -2147483648`, `IF N > -2147483648 THEN` and `F(-2147483648)` "
-         "give `Error: Number is outside the integer range: 2147483648`",
-         "DIM N\nIF N > -2147483648 THEN PRINT \"a\"\n",
+        {"(`PRINT STR$(-2147483648)`, `N = 1 + -2147483648`, `IF N > -2147483648 THEN`, `F(-2147483648)`,",
+         "DIM N\nPRINT STR$(-2147483648)\nN = 1 + -2147483648\nIF N > -2147483648 THEN PRINT \"a\"\nN = "
+         "F(-2147483648)\nFOR I = 0 TO -2147483648\nNEXT\nN = N * -2147483648\nFUNCTION F(V)\nENDFUNCTION "
+         "V\n",
+         ""},
+        {"Where the minus subtracts (`N - 2147483648`)", "DIM N\nN = N - 2147483648\n",
          at("Error: Number is outside the integer range: 2147483648", 2)},
-        {"`PRINT STR$(-2147483648)`, `N = 1 + -2147483648`, `IF N > -2147483648 THEN` and `F(-2147483648)` "
-         "give `Error: Number is outside the integer range: 2147483648`",
-         "DIM N\nN = F(-2147483648)\nFUNCTION F(V)\nENDFUNCTION V\n",
+        {"(`-(2147483648)`), 2147483648 is a number of its own", "DIM N\nN = -(2147483648)\n",
          at("Error: Number is outside the integer range: 2147483648", 2)},
-        {"or write `-2147483647 - 1`", "DIM N\nN = 1 + -2147483647 - 1\nPRINT STR$(-2147483647 - 1)\n", ""},
         // A misspelt closer leaves its block open; another block's closer after it names its line.
         {"`ENDWHIL`, `NEXTT` or `END WHILE` (of the closers only `END IF` may be two words) closes nothing",
          "DIM N\nFOR I = 1 TO 3\nN = N + I\nNEXTT\nPRINT \"a\"\n",
