@@ -378,6 +378,7 @@ TEST_F(BuildFaults, LimitsOfTheShell) {
         Lines tail;
         bool kitJava = true;  // the tools are the kit's own Java (they carry its mark)
         std::string descriptorLines = "Inc=false";
+        Lines otherwise = {};  // a tail as good, where the limit may stop the build one step earlier
     };
     auto memory = [](unsigned long long kib) {
         return Lines{"Internal Error",
@@ -406,11 +407,16 @@ TEST_F(BuildFaults, LimitsOfTheShell) {
         {"as many open files as a build with a class path of two jars needs", RLIM_INFINITY, "ulimit -n 66",
          builds, true, "Inc=false\nClassPath0=/first.jar\nClassPath1=/second.jar"},
     };
-    // (Under 9 the build fails earlier, naming the descriptor it cannot open and why.)
+    // Under a dozen the build may fail a step earlier, at the descriptor it cannot open, which it names with
+    // the reason (how many descriptors the test's own caller holds open decides which).
+    const Lines descriptorUnread = {
+        projectDir() + "Space.tbx (Too many open files)",
+        "Error: Could not access project descriptor file \"" + projectDir() + "Space.tbx\""};
     for (int count : {9, 10, 11, 12, 16, 32, 63})
         if (count >= tz::testing::kFewestOpenFiles)
             rows.push_back({"ulimit -n " + std::to_string(count), RLIM_INFINITY,
-                            "ulimit -n " + std::to_string(count), openFiles(count)});
+                            "ulimit -n " + std::to_string(count), openFiles(count), true, "Inc=false",
+                            count < 12 ? descriptorUnread : Lines{}});
     // The sanitizer's own map is larger than any of these limits.
     if (!tz::testing::kAddressSanitized) {
         for (unsigned long long kib : {102400ULL, 204800ULL, 307200ULL, 1048576ULL, 2621440ULL, 2936012ULL,
@@ -439,7 +445,9 @@ TEST_F(BuildFaults, LimitsOfTheShell) {
         }
         const bool built = row.tail == builds;
         EXPECT_EQ(status, built ? 0 : 1) << row.what << "\n" << joined();
-        EXPECT_EQ(tail(output, row.tail.size()), row.tail) << row.what << "\n" << joined();
+        if (row.otherwise.empty() || tail(output, row.otherwise.size()) != row.otherwise) {
+            EXPECT_EQ(tail(output, row.tail.size()), row.tail) << row.what << "\n" << joined();
+        }
         EXPECT_EQ(suiteLeft(), built) << row.what;
         EXPECT_FALSE(fs::exists(project / "MANIFEST.MF")) << row.what;  // nor a half-written one
         if (!row.limits.empty() && !built) {
