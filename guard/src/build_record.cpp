@@ -408,11 +408,13 @@ void BuildRecord::recordAt(const std::string& path, std::vector<Entry>& into) co
 
 int BuildRecord::commit(const std::vector<std::string>& inputs) {
     // The places the build left empty get back what was set aside: its manifest and build script are
-    // gone, the user's stay.
+    // gone, the user's stay (and are no output of the build's).
+    std::set<std::string> users;
     for (const Entry& entry : entries_) {
         const std::string kept = folder_ + keptName(entry.path);
-        if (entry.type == 'K' && exists(kept) && !exists(folder_ + entry.path))
-            ::rename(kept.c_str(), (folder_ + entry.path).c_str());
+        if (entry.type == 'K' && exists(kept) && !exists(folder_ + entry.path) &&
+            ::rename(kept.c_str(), (folder_ + entry.path).c_str()) == 0)
+            users.insert(entry.path);
     }
     std::vector<Entry> next;
     std::set<std::string> places;
@@ -424,9 +426,10 @@ int BuildRecord::commit(const std::vector<std::string>& inputs) {
             next.push_back(entry);
     }
     for (const Entry& entry : entries_) {
-        if (entry.type != 'W') continue;
+        if (entry.type != 'W' || users.count(entry.path)) continue;
         if (entry.kind == 'c') {
-            for (const std::string& file : groupFiles(folder_, entry.path)) recordAt(file, next);
+            for (const std::string& file : groupFiles(folder_, entry.path))
+                if (!users.count(file)) recordAt(file, next);
         } else if (entry.kind == 'm') {
             struct stat info {};
             if (lstatOf(folder_ + entry.path, info) && S_ISDIR(info.st_mode))

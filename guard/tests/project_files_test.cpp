@@ -560,6 +560,33 @@ TEST_F(ProjectFiles, AFailureRemovesWhatTheKitMadeAndNothingElse) {
                     EXPECT_TRUE(fs::exists(project / file)) << what << ": " << file;
                 }
             }
+            // A failure after the success takes the suite it made, and nothing of the user's that it left.
+            if (road.alone) {
+                writeFile(project / "Game.tbx", "");
+            } else {
+                writeFile(project / "GameX.bss", "PRINT \"a\"\nBREAK\n");
+            }
+            EXPECT_EQ(road.alone ? build() : compileWith(argv), 1) << what << ", then a failure";
+            for (const auto& [file, bytes] : userFiles) {
+                if (!replacedOnSuccess(platform, file)) {
+                    EXPECT_EQ(readFile(project / file), bytes) << what << ", then a failure: " << file;
+                }
+            }
+            Lines kept;
+            for (const std::string& file : brought) {
+                auto holds = [&](bool onlyKept) {
+                    return std::any_of(brought.begin(), brought.end(), [&](const std::string& inside) {
+                        return inside.starts_with(file + "/") &&
+                               !(onlyKept && replacedOnSuccess(platform, inside));
+                    });
+                };
+                if (!replacedOnSuccess(platform, file) && (!holds(false) || holds(true)))
+                    kept.push_back(file);
+            }
+            Lines left;
+            for (const std::string& file : tree(project))
+                if (file != ".tzbuild") left.push_back(file);
+            EXPECT_EQ(left, kept) << what << ", then a failure\n" << joined();
         } else if (locked) {
             Lines left;
             for (const std::string& file : tree(project))
