@@ -326,7 +326,10 @@ TEST_F(BuildRun, UnwritableBuildFileEndsTheBuild) {
         fs::create_directories(project / row.blocked);
         writeDescriptor(midletDescriptor());
         runner.commands.clear();
+        writeFile(project / row.blocked / "mine.txt", "the user's");
         EXPECT_EQ(runBuild(), kFailure) << row.blocked;
+        // The folder and what it holds are the user's: they stay.
+        EXPECT_EQ(readFile(project / row.blocked / "mine.txt"), "the user's") << row.blocked;
         ASSERT_GE(output.size(), row.tail.size());
         EXPECT_EQ(Lines(output.end() - row.tail.size(), output.end()), row.tail);
         EXPECT_EQ(runner.commands.size(), row.commands);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -299,11 +300,10 @@ void BuildRecord::recover() {
     takeSpare();
 }
 
-void BuildRecord::removeKits(const std::string& path, bool beneath) {
+void BuildRecord::removeKits(const std::function<bool(const std::string&)>& at) {
     std::vector<Entry> folders, rest;
     for (Entry& entry : entries_) {
-        const bool here = beneath ? under(entry.path, path) : entry.path == path;
-        if (!here || (entry.type != 'F' && entry.type != 'D')) {
+        if (!at(entry.path) || (entry.type != 'F' && entry.type != 'D')) {
             rest.push_back(std::move(entry));
         } else if (entry.type == 'D') {
             folders.push_back(std::move(entry));
@@ -346,10 +346,13 @@ int BuildRecord::claim(const std::vector<BuildPlace>& places) {
         switch (p.kind) {
             case BuildPlace::Kind::File:
             case BuildPlace::Kind::Tree:
-                removeKits(p.path, true);
-                // A folder where a file goes stays where it is: the file's write fails and names it.
-                if (lstatOf(at, info) && !(p.kind == BuildPlace::Kind::File && S_ISDIR(info.st_mode)))
+                removeKits([&](const std::string& path) { return under(path, p.path); });
+                if (lstatOf(at, info)) {
+                    // A folder where a file goes stays where it is, and is no place of the build's: the
+                    // file's write fails and names it.
+                    if (p.kind == BuildPlace::Kind::File && S_ISDIR(info.st_mode)) break;
                     setAside(p.path);
+                }
                 place(p.kind == BuildPlace::Kind::File ? 'f' : 'd', p.path);
                 break;
             case BuildPlace::Kind::Folder:
@@ -467,22 +470,8 @@ int BuildRecord::commit(const std::vector<std::string>& inputs) {
 
 void BuildRecord::removeAll() {
     recover();
-    std::vector<Entry> folders, left;
-    for (Entry& entry : entries_) {
-        if (entry.type == 'D') {
-            folders.push_back(std::move(entry));
-        } else if (entry.type == 'F' && stillTheKits(folder_, entry)) {
-            ::unlink((folder_ + entry.path).c_str());
-        }
-    }
-    std::stable_sort(folders.begin(), folders.end(), deeperFirst);
-    for (const Entry& entry : folders) {
-        if (stillTheKits(folder_, entry) && ::rmdir((folder_ + entry.path).c_str()) != 0 &&
-            errno == ENOTEMPTY)
-            left.push_back(entry);
-    }
-    save(left);
-    entries_ = std::move(left);
+    removeKits([](const std::string&) { return true; });
+    save(entries_);
     // The run ends now: what is left to do (the compiler's own files) has the descriptor.
     releaseSpare();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,7 +76,8 @@ public:
 
 private:
     void recover();
-    void removeKits(const std::string& path, bool under);
+    // Removes the kit's outputs the record holds at the paths `at` takes, and forgets them.
+    void removeKits(const std::function<bool(const std::string&)>& at);
     void recordAt(const std::string& path, std::vector<Entry>& into) const;
     int save(const std::vector<Entry>& entries);
     void takeSpare();
