@@ -609,7 +609,8 @@ TEST_F(ProjectFiles, AFailureRemovesWhatTheKitMadeAndNothingElse) {
             // From a limit the lock cannot be taken under, through those the run fails under once the
             // folder is locked, to the 64 a build needs, which it builds under.
             std::vector<int> limits = {63, 64};
-            for (int limit = 3; limit <= 16; ++limit) limits.insert(limits.end() - 2, limit);
+            for (int limit = std::max(3, tz::testing::kFewestOpenFiles); limit <= 16; ++limit)
+                limits.insert(limits.end() - 2, limit);
             int failedInTheFolder = 0;
             for (int limit : limits) {
                 const bool locked = runRoad(road, platform, limit, status);
