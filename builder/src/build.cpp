@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 #include "class_files.h"
 #include "commands.h"
@@ -310,17 +311,25 @@ bool Build::toolSucceeded(const RunResult& result, const std::optional<std::stri
         console_.line(*fault);
         return false;
     }
-    if (result.ok()) return true;
+    const std::vector<std::string> heldBack = std::exchange(heldBack_, {});
+    if (result.ok()) {
+        for (const auto& line : heldBack) console_.line(line);
+        return true;
+    }
+    const bool diskFull = !cause && result.started && settings_.diskFull && settings_.diskFull();
+    // The tool's own words for a full disk, where the kit says it in its own.
+    if (!diskFull)
+        for (const auto& line : heldBack) console_.line(line);
     if (cause)
         console_.line(*cause);
-    else if (result.started && settings_.diskFull && settings_.diskFull())
+    else if (diskFull)
         console_.line(std::string(kDiskFull) + (project_.shownPath.empty() ? "./" : project_.shownPath));
     console_.line(kInternalError);
     return false;
 }
 
 RunResult Build::runRelayed(const std::vector<std::string>& argv,
-                            const std::function<bool(const std::string&)>& observe) {
+                            const std::function<bool(const std::string&)>& observe, bool aStep) {
     step(toolName(argv));
     // A tool started in a folder that is gone would fail on its own terms, a Java stack trace among them;
     // the road says why (toolSucceeded).
@@ -329,8 +338,14 @@ RunResult Build::runRelayed(const std::vector<std::string>& argv,
         result.cancelled = true;
         return result;
     }
+    heldBack_.clear();
     RunResult result = runner_.run(argv, {}, [&](const std::string& line) {
-        if (!observe || observe(line)) console_.line(line);
+        if (observe && !observe(line)) return;
+        // A step's word of a full disk waits for the end of its run (toolSucceeded).
+        if (aStep && line.find(kNoSpaceLeft) != std::string::npos)
+            heldBack_.push_back(line);
+        else
+            console_.line(line);
     });
     if (!result.started && !result.cancelled) console_.line(result.error);
     return result;
@@ -347,7 +362,7 @@ RunResult Build::runCompile(const std::vector<std::string>& argv, std::optional<
     // javac ends well having written nothing of a class: the kit says which and why, as for its own files.
     if (result.exitStatus == 0) result.exitStatus = 1;
     const std::string folder = project_.shownPath.empty() ? "./" : project_.shownPath;
-    if (unwritten->reason == "No space left on device") {
+    if (unwritten->reason == kNoSpaceLeft) {
         cause = std::string(kDiskFull) + folder;
     } else {
         const std::string& in = unwritten->folder;
@@ -399,7 +414,7 @@ int Build::buildPC() {
     // The runtime by the name it was copied under; a path with a "/" is never looked up on PATH.
     std::string program = project_.path + orNull(project_.name) + ".exe";
     if (program.find('/') == std::string::npos) program = "./" + program;
-    RunResult result = runRelayed({program});
+    RunResult result = runRelayed({program}, {}, false);
     console_.line(res("Executing_Finished"));
     return result.ok() || guard::stopRequested() ? kSuccess : kFailure;
 }
@@ -599,7 +614,7 @@ int Build::buildJ2ME() {
     folderLeft_ = true;
     console_.line(kSeparatorLine);
     console_.line(res("Executing_Emulator"));
-    RunResult emulator = runRelayed(emulatorCommand(project_, path));
+    RunResult emulator = runRelayed(emulatorCommand(project_, path), {}, false);
     console_.line(res("Executing_Finished"));
     // A stop that ended the game ends a build that has succeeded.
     return emulator.ok() || guard::stopRequested() ? kSuccess : kFailure;

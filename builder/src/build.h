@@ -64,9 +64,10 @@ private:
     int run(const std::vector<std::string>& args);
     int dispatch();
     // Runs one child with its lines relayed, each shown to `observe` first, which holds it back by
-    // answering false; prints why it could not start.
+    // answering false; prints why it could not start. A step of the build (`aStep`, not the game) has its
+    // lines of a full disk held back for toolSucceeded, which says it in the kit's words.
     RunResult runRelayed(const std::vector<std::string>& argv,
-                         const std::function<bool(const std::string&)>& observe = {});
+                         const std::function<bool(const std::string&)>& observe = {}, bool aStep = true);
     // Runs a javac row (relayed as runRelayed does): a class file it says it could not write fails it, and
     // the kit's line for that is returned in place of the compiler's.
     RunResult runCompile(const std::vector<std::string>& argv, std::optional<std::string>& cause);
@@ -131,6 +132,8 @@ private:
         ino_t inode = 0;
     };
     std::vector<FolderId> buildFolders_;
+    // The lines of the tool that runs that speak of a full disk, until its run has ended.
+    std::vector<std::string> heldBack_;
 };
 
 }  // namespace build

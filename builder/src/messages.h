@@ -81,6 +81,8 @@ inline constexpr std::string_view kFolderReplaced = "Error: The build folder ";
 inline constexpr std::string_view kFolderReplacedEnd = " was replaced while the build ran";
 // Followed by the project folder: a tool failed, and the disk has no room left.
 inline constexpr std::string_view kDiskFull = "Error: No space is left on the disk of the project folder ";
+// How a tool (in the tools' locale, or a Java tool from the system) says that the disk is full.
+inline constexpr std::string_view kNoSpaceLeft = "No space left on device";
 // kMemoryLimit + the shell's limit in KB + kMemoryLimitEnd + what the kit's Java needs, after "Internal
 // Error": a memory limit (ulimit -v) under which the kit's JVM cannot run.
 inline constexpr std::string_view kMemoryLimit = "The memory limit of the shell, ulimit -v ";

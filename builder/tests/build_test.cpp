@@ -175,10 +175,14 @@ TEST_F(BuildRun, FailingStepEndsWithInternalError) {
         size_t failingIndex;  // of the four commands: main javac, preverify, jar, script
         bool startFailure;
         bool diskFull = false;
+        std::string said = "Space.java:3: error: ';' expected";  // by the tool
     };
     const std::string full = "Error: No space is left on the disk of the project folder " + projectDir();
-    for (const Row& row : {Row{0, false}, Row{1, false}, Row{3, false}, Row{0, true}, Row{0, false, true},
-                           Row{2, false, true}}) {
+    // A tool's own word of a full disk gives way to the kit's line where the disk is full.
+    const std::string noSpace = "Error: Can't write [classes] (No space left on device)";
+    for (const Row& row :
+         {Row{0, false}, Row{1, false}, Row{3, false}, Row{0, true}, Row{0, false, true}, Row{2, false, true},
+          Row{1, false, true, noSpace}, Row{1, false, false, noSpace}}) {
         writeFile(project / "Space.java", "class Space {}\n");
         fs::remove(project / "Space.jad");
         writeDescriptor(midletDescriptor());
@@ -190,7 +194,7 @@ TEST_F(BuildRun, FailingStepEndsWithInternalError) {
                 result.error = "Cannot run program \"" + argv[0] + "\": No such file or directory";
                 return result;
             }
-            out("Space.java:3: error: ';' expected");
+            out(row.said);
             return testing::FakeRunner::exitWith(1);
         };
         Settings settings;
@@ -200,9 +204,11 @@ TEST_F(BuildRun, FailingStepEndsWithInternalError) {
         std::string message = row.startFailure ? "Cannot run program \"" + kitDir() +
                                                      "jdk/bin/javac\": No such "
                                                      "file or directory"
-                                               : "Space.java:3: error: ';' expected";
+                                               : row.said;
         Lines expected{message, "Internal Error"};
         if (row.diskFull) expected.insert(expected.begin() + 1, full);
+        if (row.diskFull && row.said == noSpace) expected.erase(expected.begin());
+        EXPECT_EQ(printed(noSpace), row.said == noSpace && !row.diskFull);
         ASSERT_GE(output.size(), expected.size());
         EXPECT_EQ(Lines(output.end() - static_cast<long>(expected.size()), output.end()), expected);
         EXPECT_FALSE(fs::exists(project / "Space.jad"));
