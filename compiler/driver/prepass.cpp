@@ -1,12 +1,12 @@
 #include "driver/prepass.h"
 
 #include "driver/blocks.h"
-#include "driver/comments.h"
 #include "driver/context.h"
 #include "driver/lookups.h"
 #include "driver/messages.h"
 #include "driver/text_file.h"
 #include "driver/token_line.h"
+#include "kit/source_lines.h"
 
 namespace compiler {
 namespace {
@@ -107,7 +107,7 @@ private:
 
     Context& ctx_;
     std::vector<BlockKind> stack_;
-    CommentFilter comments_;
+    kit::CommentFilter comments_;
     bool inFunction_ = false, inType_ = false, inAction_ = false, inCanvas_ = false, inTry_ = false;
     bool fileUse_ = false;
     bool returnsValue_ = false;
@@ -348,7 +348,7 @@ Problem Pass::blocks(const std::string& line, const std::vector<std::string>& to
 
 Problem Pass::entry(const std::string& raw, long n) {
     const std::string upper = trim(toUpperAscii(trim(raw)));
-    if (comments_.next(upper) != CommentFilter::Kind::Code) return std::nullopt;
+    if (comments_.next(upper) != kit::CommentFilter::Kind::Code) return std::nullopt;
 
     const std::string line = spaceOut(upper);
     if (!bracketsBalance(line)) {

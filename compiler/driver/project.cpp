@@ -8,6 +8,7 @@
 #include "kit/class_path.h"
 #include "kit/config_file.h"
 #include "kit/project_file.h"
+#include "kit/source_lines.h"
 
 namespace compiler {
 namespace {
@@ -133,116 +134,6 @@ std::vector<std::string> readSource(const Project& project, Console& console,
 
 namespace {
 
-// Position just past the first word THEN outside string literals, or npos.
-std::size_t thenEnd(const std::string& upper) {
-    bool inString = false;
-    for (std::size_t i = 0; i + 4 <= upper.size(); ++i) {
-        char c = upper[i];
-        if (c == '"') inString = !inString;
-        if (inString || upper.compare(i, 4, "THEN") != 0) continue;
-        bool startOk = i == 0 || upper[i - 1] == ' ' || upper[i - 1] == ')' || upper[i - 1] == '"';
-        bool endOk = i + 4 == upper.size() || upper[i + 4] == ' ' || upper[i + 4] == ':';
-        if (startOk && endOk) return i + 4;
-    }
-    return std::string::npos;
-}
-
-// The last blank-separated word of the line, outside literals, is THEN.
-bool endsWithThenWord(const std::string& upper) {
-    if (!endsWith(upper, "THEN")) return false;
-    std::size_t at = upper.size() - 4;
-    if (at != 0 && upper[at - 1] != ' ' && upper[at - 1] != ')' && upper[at - 1] != '"') return false;
-    bool inString = false;
-    for (std::size_t i = 0; i < at; ++i) {
-        if (upper[i] == '"') inString = !inString;
-    }
-    return !inString;
-}
-
-bool isCommentStart(const std::string& upper) {
-    return startsWith(upper, "REM") || startsWith(upper, "'");
-}
-
-// Reads a line as its statements do, one character at a time: a double quote opens or closes a text, but
-// not in a comment, which "'" or "REM" starts at the beginning of a statement and the next ":" ends.
-class StatementScanner {
-public:
-    // Takes the next character; true when it ends the statement (a ":" outside a text).
-    bool take(char c) {
-        if (c == ':' && !inText_) {
-            start_.clear();
-            inComment_ = false;
-            return true;
-        }
-        if (!inText_ && start_.size() < 3 && ((c != ' ' && c != '\t') || !start_.empty())) {
-            start_ += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-            if (start_ == "'" || start_ == "REM") inComment_ = true;
-        }
-        if (c == '"' && !inComment_) inText_ = !inText_;
-        return false;
-    }
-    bool inText() const { return inText_; }
-
-private:
-    std::string start_;  // the statement's first characters after its blanks, upper-cased, up to three
-    bool inText_ = false, inComment_ = false;
-};
-
-// Split at colons outside string literals; trailing empty parts dropped, an empty line gives one part. A
-// part that starts as a comment runs to the next colon: a double quote in it opens no text.
-std::vector<std::string> splitAtColons(const std::string& line) {
-    std::vector<std::string> parts;
-    std::string current;
-    StatementScanner scanner;
-    for (char c : line) {
-        if (scanner.take(c)) {
-            parts.push_back(std::move(current));
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    parts.push_back(std::move(current));
-    if (line.empty()) return parts;
-    while (!parts.empty() && parts.back().empty()) parts.pop_back();
-    return parts;
-}
-
-// The statements of a line but its comments at the end ("X = 1 : ' note" gives "X = 1").
-std::string withoutTrailingComments(const std::string& line) {
-    std::vector<std::string> parts = splitAtColons(line);
-    while (!parts.empty() && (trim(parts.back()).empty() || isCommentStart(toUpperAscii(trim(parts.back())))))
-        parts.pop_back();
-    std::string code;
-    for (std::size_t i = 0; i < parts.size(); ++i) code += (i == 0 ? "" : ":") + parts[i];
-    return trim(code);
-}
-
-// One-line IF: "IF <cond> THEN <stmts>" becomes "IF <cond> THEN : <stmts> : EndIf". A THEN that ends the
-// line's statements opens a block, whatever comments follow it.
-std::string rewriteOneLineIf(const std::string& line) {
-    std::string upper = toUpperAscii(line);
-    if (!startsWith(upper, "IF") || upper.size() < 3 || (upper[2] != ' ' && upper[2] != '(')) return line;
-    if (endsWithThenWord(toUpperAscii(withoutTrailingComments(line)))) return line;
-    std::size_t cut = thenEnd(upper);
-    if (cut == std::string::npos) return line;
-    return line.substr(0, cut) + " :" + line.substr(cut) + " : EndIf";
-}
-
-// A tab between words (a comment's too) is a blank; in a text it stays. A byte-order mark that starts a line
-// (an include's, where the execution copy joins files) is skipped as at the start of the file.
-std::string blankTabs(std::string_view line) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-    std::string blanked(line);
-    StatementScanner scanner;
-    for (char& c : blanked) {
-        scanner.take(c);
-        if (c == '\t' && !scanner.inText()) c = ' ';
-    }
-    return blanked;
-}
-
 bool selects(const std::string& word, const std::string& platform) {
     return (word == "J2ME" && platform == "J2ME") || (word == "WEB" && platform == "Applet") ||
            (word == "WINDOWS" && platform == "PC") || (word == "CE" && platform == "PPC");
@@ -261,58 +152,46 @@ std::vector<std::string> prepareSource(const std::vector<std::string>& physicalL
         statements.push_back(std::move(statement));
         if (lineNumbers) lineNumbers->push_back(number);
     };
-    // Inside a REMSTART ... REMEND block every line is a comment, whole: nothing in it (a ":", an "#IF")
-    // is read.
-    bool commentBlock = false;
-    for (const std::string& physical : physicalLines) {
-        ++number;
-        std::string line = trim(blankTabs(physical));
-        std::string upper = toUpperAscii(line);
-        if (commentBlock && !startsWith(upper, "REMEND")) {
-            keep(line);
-            continue;
-        }
-        commentBlock = false;
-        if (isCommentStart(upper)) {
-            commentBlock = upper == "REMSTART";
-            keep(line);
-            continue;
-        }
-        line = rewriteOneLineIf(line);
-        bool include = true;
-        bool add = true;
-        std::vector<std::string> parts = splitAtColons(line);
-        for (std::size_t position = 0; position < parts.size(); ++position) {
-            std::string& part = parts[position];
-            std::string partUpper = toUpperAscii(part);
-            if (startsWith(partUpper, "#IF")) {
-                std::vector<std::string> words = splitWords(part);
-                include = false;
-                for (std::size_t k = 1; k < words.size(); k += 2) {
-                    if (selects(words[k], platform)) {
-                        include = true;
-                        add = false;
+    kit::forEachLineOfStatements(
+        physicalLines, [&](std::size_t line, std::vector<std::string>& parts, bool comment) {
+            number = line;
+            if (comment) {
+                keep(std::move(parts.front()));
+                return;
+            }
+            bool include = true;
+            bool add = true;
+            for (std::size_t position = 0; position < parts.size(); ++position) {
+                std::string& part = parts[position];
+                std::string partUpper = toUpperAscii(part);
+                if (startsWith(partUpper, "#IF")) {
+                    std::vector<std::string> words = splitWords(part);
+                    include = false;
+                    for (std::size_t k = 1; k < words.size(); k += 2) {
+                        if (selects(words[k], platform)) {
+                            include = true;
+                            add = false;
+                        }
+                        if (k + 1 < words.size() && toUpperAscii(words[k + 1]) != "OR") {
+                            throw CompileException("Error: #If statement incorrect at line " +
+                                                   std::to_string(number));
+                        }
                     }
-                    if (k + 1 < words.size() && toUpperAscii(words[k + 1]) != "OR") {
-                        throw CompileException("Error: #If statement incorrect at line " +
-                                               std::to_string(number));
-                    }
+                    // An #IF governs the statements after it on its own line only.
+                    if (position + 1 == parts.size())
+                        console.line(res("Warning_If_governs") + std::to_string(number));
+                } else if (startsWith(partUpper, "#ENDIF")) {
+                    include = true;
+                    add = true;
                 }
-                // An #IF governs the statements after it on its own line only.
-                if (position + 1 == parts.size())
-                    console.line(res("Warning_If_governs") + std::to_string(number));
-            } else if (startsWith(partUpper, "#ENDIF")) {
-                include = true;
-                add = true;
+                if (!include) continue;
+                if (add) {
+                    keep(std::move(part));
+                } else {
+                    add = true;
+                }
             }
-            if (!include) continue;
-            if (add) {
-                keep(std::move(part));
-            } else {
-                add = true;
-            }
-        }
-    }
+        });
     return statements;
 }
 

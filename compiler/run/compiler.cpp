@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "driver/byte_codes.h"
-#include "driver/comments.h"
 #include "driver/context.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
@@ -29,6 +28,7 @@
 #include "guard/whole_file.h"
 #include "guard/working_folder.h"
 #include "kit/project_file.h"
+#include "kit/source_lines.h"
 #include "kit/text_lines.h"
 #include "run/build_report.h"
 
@@ -269,7 +269,7 @@ void CompileRun::removeEarlierSuite() {
 
 bool translateStatements(Context& ctx, const std::vector<std::string>& lines, InterfaceFileWrite& writer,
                          StatementTranslator& translator) {
-    CommentFilter comments;
+    kit::CommentFilter comments;
     const bool java = ctx.project.isJava();
     for (std::size_t n = 1; n <= lines.size(); ++n) {
         if (guard::stopRequested()) {
@@ -279,11 +279,11 @@ bool translateStatements(Context& ctx, const std::vector<std::string>& lines, In
         ctx.statement = n;
         std::string line = trim(lines[n - 1]);
         if (!line.empty()) {
-            CommentFilter::Kind kind = comments.next(toUpperAscii(line));
-            if (kind == CommentFilter::Kind::CommentLine) {
+            kit::CommentFilter::Kind kind = comments.next(toUpperAscii(line));
+            if (kind == kit::CommentFilter::Kind::CommentLine) {
                 // Comment lines are Java comments: they have no place among byte tokens.
                 if (ctx.debug.enabled() && java) writer.Write(javaComment(line));
-            } else if (kind == CommentFilter::Kind::Code) {
+            } else if (kind == kit::CommentFilter::Kind::Code) {
                 std::vector<std::string> tokens = tokenize(line);
                 std::string s = translator.GetJava(tokens, static_cast<int>(tokens.size()));
                 if (!s.empty() && !endsWith(s, ";") && !endsWith(s, "{") && !endsWith(s, "}")) {

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "guard/outputs.h"
+#include "kit/source_lines.h"
 #include "kit/support_classes.h"
 #include "kit/text_lines.h"
 
@@ -160,36 +161,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-bool isComment(std::string_view upper) {
-    return upper.starts_with("REM") || upper.starts_with("'");
-}
-
-// The statements of a line as the compiler splits them: at each ":" outside a text; a statement that
-// starts as a comment runs to the next ":", a double quote in it opening no text.
-std::vector<std::string_view> statementsOf(std::string_view line) {
-    std::vector<std::string_view> statements;
-    std::size_t start = 0;
-    bool inText = false;
-    bool inComment = false;
-    std::string head;  // the statement's first characters after its blanks, upper-cased, up to three
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        const char c = i < line.size() ? line[i] : ':';
-        if (c == ':' && !inText) {
-            statements.push_back(line.substr(start, i - start));
-            start = i + 1;
-            head.clear();
-            inComment = false;
-            continue;
-        }
-        if (!inText && head.size() < 3 && ((c != ' ' && c != '\t') || !head.empty())) {
-            head += upperAscii(std::string_view(&c, 1));
-            if (head == "'" || head == "REM") inComment = true;
-        }
-        if (c == '"' && !inComment) inText = !inText;
-    }
-    return statements;
-}
-
 }  // namespace
 
 bool isClassName(std::string_view name) {
@@ -228,33 +199,15 @@ std::optional<std::string> refuseProjectName(std::string_view name, bool javaCla
 
 std::vector<std::string> recordTypeNames(std::string_view program) {
     std::vector<std::string> names;
-    // A REMSTART line opens a block of whole comment lines up to a line that starts with REMEND; a
-    // REMSTART statement after a ":" opens one of statements.
-    bool lineBlock = false;
-    bool statementBlock = false;
-    for (const std::string& line : kit::splitLines(program)) {
-        const std::string_view text = trimmed(line);
-        const std::string upper = upperAscii(text);
-        std::vector<std::string_view> statements;
-        if (lineBlock && !upper.starts_with("REMEND")) {
-            statements = {text};
-        } else {
-            lineBlock = false;
-            if (isComment(upper)) {
-                lineBlock = upper == "REMSTART";
-                statements = {text};
-            } else {
-                statements = statementsOf(text);
-            }
-        }
-        for (const std::string_view statement : statements) {
-            const std::string words = upperAscii(trimmed(statement));
-            if (words == "REMSTART") {
-                statementBlock = true;
-            } else if (words.starts_with("REMEND")) {
-                statementBlock = false;
-            } else if (!statementBlock && !isComment(words) && words.starts_with("TYPE") &&
-                       words.size() > 4 && (words[4] == ' ' || words[4] == '\t')) {
+    // The statements as the compiler's statement loop takes them, every #IF section read.
+    kit::CommentFilter comments;
+    kit::forEachLineOfStatements(
+        kit::splitLines(program), [&](std::size_t, std::vector<std::string>& statements, bool) {
+            for (const std::string& statement : statements) {
+                const std::string words = upperAscii(trimmed(statement));
+                if (words.empty() || comments.next(words) != kit::CommentFilter::Kind::Code) continue;
+                if (!words.starts_with("TYPE") || words.size() <= 4 || (words[4] != ' ' && words[4] != '\t'))
+                    continue;
                 // The name is the next word, up to the comma or bracket the compiler spaces out.
                 const std::string_view rest = trimmed(std::string_view(words).substr(4));
                 std::size_t end = 0;
@@ -262,8 +215,7 @@ std::vector<std::string> recordTypeNames(std::string_view program) {
                     ++end;
                 if (end > 0) names.emplace_back(rest.substr(0, end));
             }
-        }
-    }
+        });
     return names;
 }
 

@@ -30,8 +30,8 @@ std::optional<std::string> classNameCause(std::string_view name);
 std::optional<std::string> refuseProjectName(std::string_view name, bool javaClass);
 
 // The record types `program` (a source in the kit's language) declares: the name of each TYPE statement
-// as the compiler reads it (upper-cased), in the order they stand. Comments are not read; every #IF
-// section is, as some target compiles each.
+// as the compiler reads it (kit/source_lines.h, upper-cased), in the order they stand. Comments are not
+// read; every #IF section is, as some target compiles each.
 std::vector<std::string> recordTypeNames(std::string_view program);
 
 // refuseProjectName, and where the program is a Java class, a name one of the record types of `program`
