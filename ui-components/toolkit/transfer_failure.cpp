@@ -63,8 +63,7 @@ Kind kindOf(const TransferFailure& failure) {
         case CURLE_PROXY:
             return Kind::ProxyRefused;
         case CURLE_OPERATION_TIMEDOUT:
-        case CURLE_FTP_ACCEPT_TIMEOUT:
-            return failure.code == CURLE_FTP_ACCEPT_TIMEOUT ? Kind::NoDataConnection : Kind::TimedOut;
+            return Kind::TimedOut;
         case CURLE_GOT_NOTHING:
             return Kind::NothingSaid;
         case CURLE_PARTIAL_FILE:
@@ -111,6 +110,7 @@ Kind kindOf(const TransferFailure& failure) {
         case CURLE_HTTP_RETURNED_ERROR:
             return Kind::ErrorStatus;
         case CURLE_FTP_ACCEPT_FAILED:
+        case CURLE_FTP_ACCEPT_TIMEOUT:
         case CURLE_FTP_WEIRD_PASV_REPLY:
         case CURLE_FTP_WEIRD_227_FORMAT:
         case CURLE_FTP_CANT_GET_HOST:
